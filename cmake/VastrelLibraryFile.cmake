@@ -1,0 +1,13 @@
+# File name, version and exported symbols of the shipped library.
+if(WIN32)
+  set_target_properties(vastrel PROPERTIES OUTPUT_NAME Vastrel PREFIX "" IMPORT_PREFIX "")
+else()
+  set_target_properties(vastrel PROPERTIES
+    OUTPUT_NAME vastrel
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR}
+    LINK_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/cmake/vastrel.map")
+  # VastrelGetInstance is the one symbol of ours that leaves the library.
+  target_link_options(vastrel PRIVATE
+    "LINKER:--version-script=${CMAKE_CURRENT_SOURCE_DIR}/cmake/vastrel.map" "LINKER:--no-undefined")
+endif()

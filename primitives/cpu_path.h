@@ -1,0 +1,62 @@
+// Processor paths: which kernels every primitive call runs. The path is chosen
+// once at load (ippStaticInit) and only read afterwards.
+#ifndef VASTREL_PRIMITIVES_CPU_PATH_H
+#define VASTREL_PRIMITIVES_CPU_PATH_H
+
+#include <cstdint>
+
+#include "ipp_types.h"
+
+namespace vastrel {
+
+// Ordered from the least to the most demanding; a path may use everything the
+// paths before it use.
+enum class CpuPath : int { kGeneric = 0, kSse, kSse2, kSse3, kSsse3, kSse41 };
+constexpr int kCpuPathCount = 6;
+
+const char* CpuPathName(CpuPath path);
+
+// What the processor reports, as far as path selection cares.
+struct CpuFeatures {
+    bool has_cpuid;
+    char vendor[13];        // leaf 0 vendor string, NUL-terminated
+    std::uint32_t leaf1_ecx;
+    std::uint32_t leaf1_edx;
+};
+
+struct PathSelection {
+    CpuPath path;
+    IppStatus status;  // ippStsNoErr, or ippStsNonIntelCpu
+};
+
+// Pure: the whole selection rule, testable with made-up processors.
+PathSelection SelectCpuPath(const CpuFeatures& features);
+
+// Reads the running processor (generic features on non-x86 builds).
+CpuFeatures ProbeCpuFeatures();
+
+// The path stored at load; the generic path until ippStaticInit has run.
+CpuPath SelectedCpuPath();
+void StoreSelectedCpuPath(CpuPath path);
+
+// Whether the running processor can execute a path's kernels (for tests and
+// benchmarks that call every path's kernels directly).
+bool CpuCanRun(CpuPath path);
+
+// A per-path table of kernels, filled at compile time: entry i serves path i.
+template <typename Kernels>
+struct PathTable {
+    const Kernels* entries[kCpuPathCount];
+    const Kernels& operator[](CpuPath path) const { return *entries[static_cast<int>(path)]; }
+};
+
+}  // namespace vastrel
+
+// On builds without x86 SIMD files every path falls back to the generic kernels.
+#if defined(VASTREL_HAS_X86_PATHS)
+#define VASTREL_X86_KERNELS(simd, generic) (simd)
+#else
+#define VASTREL_X86_KERNELS(simd, generic) (generic)
+#endif
+
+#endif

@@ -1,0 +1,33 @@
+#!/bin/sh
+# Installs the Debian packages a job needs, only those missing.
+# Usage: scripts/install-deps.sh GROUP...   (build, example, bench, sanitize, windows)
+set -eu
+
+packages_for() {
+    case "$1" in
+        build) echo "cmake make g++ pkg-config libgtest-dev libgmock-dev binutils" ;;
+        example) echo "libstb-dev" ;;
+        bench) echo "libbenchmark-dev libyuv-dev libopencv-dev libpixman-1-dev libswscale-dev python3" ;;
+        sanitize) echo "clang-14 libclang-rt-14-dev" ;;
+        windows) echo "g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest" ;;
+        *) echo "unknown group $1" >&2; exit 2 ;;
+    esac
+}
+
+missing=""
+for group in "$@"; do
+    for package in $(packages_for "$group"); do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing="$missing $package"
+        fi
+    done
+done
+
+if [ -n "$missing" ]; then
+    echo "installing:$missing"
+    SUDO=""
+    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+    $SUDO apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+fi

@@ -1,0 +1,11 @@
+#!/bin/sh
+# Builds everything with warnings as errors and runs every test suite.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc 2>/dev/null || echo 2)
+"$root/scripts/install-deps.sh" build example bench
+
+echo "== native build and tests"
+cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Release -DVASTREL_WERROR=ON -DVASTREL_BUILD_BENCH=ON >/dev/null
+cmake --build "$root/build-test" --parallel "$jobs"
+ctest --test-dir "$root/build-test" --output-on-failure --parallel "$jobs"
