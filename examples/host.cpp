@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #endif
 
+#include "demos/demos.h"
 #include "vastrel.h"
 
 namespace {
@@ -40,5 +41,8 @@ int main(int argc, char** argv) {
     IVastrel* service = factory();
     std::printf("Vastrel loaded from %s\nStatus texts:\n", path);
     PrintStatusTexts(service);
-    return 0;
+    bool ok = example::RunResizeDemo(service);
+    ok = example::RunBlendDemo(service) && ok;
+    ok = example::RunConversionDemo(service) && ok;
+    return ok ? 0 : 1;
 }
