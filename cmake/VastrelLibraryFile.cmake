@@ -8,6 +8,9 @@ else()
     SOVERSION ${PROJECT_VERSION_MAJOR}
     LINK_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/cmake/vastrel.map")
   # VastrelGetInstance is the one symbol of ours that leaves the library.
-  target_link_options(vastrel PRIVATE
-    "LINKER:--version-script=${CMAKE_CURRENT_SOURCE_DIR}/cmake/vastrel.map" "LINKER:--no-undefined")
+  target_link_options(vastrel PRIVATE "LINKER:--version-script=${CMAKE_CURRENT_SOURCE_DIR}/cmake/vastrel.map")
+  # A sanitized library takes its runtime from the executable that loads it.
+  if(NOT VASTREL_SANITIZED)
+    target_link_options(vastrel PRIVATE "LINKER:--no-undefined")
+  endif()
 endif()
