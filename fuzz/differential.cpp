@@ -1,0 +1,84 @@
+#include "differential.h"
+
+#include <algorithm>
+
+#include "cpu_path.h"
+#include "fuzz_check.h"
+#include "loaded_library.h"
+#include "vastrel_impl.h"
+
+namespace vastrel::fuzz {
+namespace {
+
+bool SameRecord(const ImageDescriptor& a, const ImageDescriptor& b) {
+    return a.width == b.width && a.height == b.height && a.pixels == b.pixels && a.stride == b.stride;
+}
+
+// The paths this processor runs, probed once: asking the processor on every
+// input would cost more than most calls.
+const std::vector<CpuPath>& RunnablePaths() {
+    static const std::vector<CpuPath> paths = [] {
+        std::vector<CpuPath> runnable;
+        for (int p = 0; p < kCpuPathCount; ++p) {
+            if (CpuCanRun(static_cast<CpuPath>(p))) runnable.push_back(static_cast<CpuPath>(p));
+        }
+        return runnable;
+    }();
+    return paths;
+}
+
+}  // namespace
+
+IVastrel& ShippedService() {
+    // Never unloaded: the fuzzer ends the process, not the library.
+    static test::LoadedLibrary* const library = new test::LoadedLibrary();
+    static IVastrel* const service = library->factory()();
+    return *service;
+}
+
+std::vector<VsrStatus> AllowingNotBuilt(std::vector<VsrStatus> statuses, bool built) {
+    if (!built) statuses.push_back(kNotBuilt);
+    return statuses;
+}
+
+void CheckImageCall(FuzzImage& source, FuzzImage& destination, const std::vector<VsrStatus>& allowed,
+                    const ImageCall& call) {
+    const ImageDescriptor source_record = source.descriptor();
+    const ImageDescriptor destination_record = destination.descriptor();
+    const VsrStatus status = call(ShippedService(), &source_record, &destination_record);
+
+    FUZZ_CHECK(SameRecord(source_record, source.descriptor()), "the source record changed");
+    FUZZ_CHECK(SameRecord(destination_record, destination.descriptor()), "the destination record changed");
+    FUZZ_CHECK(std::find(allowed.begin(), allowed.end(), status) != allowed.end(), "unexpected status 0x%08X",
+               status);
+    FUZZ_CHECK(source.Unchanged(), "the source's memory changed (status 0x%08X)", status);
+    if (status == VSR_OK) {
+        FUZZ_CHECK(destination.OnlyRowsChanged(), "a byte outside the destination's rows changed");
+    } else {
+        FUZZ_CHECK(destination.Unchanged(), "the destination changed although the call failed (0x%08X)", status);
+    }
+
+    const std::vector<std::uint8_t> shipped = destination.Bytes();
+    const CpuPath selected = SelectedCpuPath();
+    VastrelImpl linked;
+    for (const CpuPath path : RunnablePaths()) {
+        destination.Restore();
+        StoreSelectedCpuPath(path);
+        const VsrStatus path_status = call(linked, &source_record, &destination_record);
+        StoreSelectedCpuPath(selected);
+        FUZZ_CHECK(path_status == status, "the %s path returns 0x%08X, the shipped library 0x%08X",
+                   CpuPathName(path), path_status, status);
+        FUZZ_CHECK(destination.Holds(shipped), "the %s path's bytes differ from the shipped library's",
+                   CpuPathName(path));
+        FUZZ_CHECK(source.Unchanged(), "the %s path changed the source", CpuPathName(path));
+    }
+}
+
+}  // namespace vastrel::fuzz
+
+// Loads the library before fuzzing starts, so its coverage counters are seen.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    vastrel::fuzz::ShippedService();
+    vastrel::fuzz::RunnablePaths();
+    return 0;
+}

@@ -1,0 +1,118 @@
+// Resize in both modes at any opacity, on images of any size and stride.
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "differential.h"
+#include "fuzz_image.h"
+
+namespace vastrel::fuzz {
+namespace {
+
+bool Positive(const ImageDescriptor& image) { return image.width > 0 && image.height > 0; }
+
+bool SameSize(const ImageDescriptor& a, const ImageDescriptor& b) {
+    return a.width == b.width && a.height == b.height;
+}
+
+// A destination whose area no temporary image is ever made for.
+bool NoTemporaryFor(const ImageDescriptor& destination) {
+    if (!Positive(destination)) return true;
+    const std::uint64_t bytes = std::uint64_t{static_cast<std::uint32_t>(destination.width)} *
+                                static_cast<std::uint32_t>(destination.height) * 4;
+    return bytes > std::numeric_limits<std::uint32_t>::max();
+}
+
+// Every status the call may return for these records. Where the library has
+// a choice (blending with no pixels to blend) any refusal is fine, as long as
+// nothing is written.
+std::vector<VsrStatus> ResizeStatuses(const ImageDescriptor& destination, const ImageDescriptor& source,
+                                      std::int32_t mode, std::uint8_t opacity) {
+    const std::vector<VsrStatus> any = {VSR_OK, VSR_NULL_POINTER, VSR_BAD_SIZE, VSR_NO_MEMORY, VSR_INVALID_PARAM};
+    const bool null = destination.pixels == nullptr || source.pixels == nullptr;
+    if (mode != 0 && mode != 1) return {VSR_INVALID_PARAM};
+    if (mode == 0) {
+        if (null) return {VSR_NULL_POINTER};
+        if (!Positive(destination) || !Positive(source)) return {VSR_BAD_SIZE};
+        return {VSR_OK, VSR_NO_MEMORY};
+    }
+    if (SameSize(destination, source)) {
+        if (opacity == 255) {
+            if (null) return {VSR_NULL_POINTER};
+            if (!Positive(destination)) return {VSR_BAD_SIZE};
+            return {VSR_OK};
+        }
+        if (null || destination.width < 0 || destination.height < 0) return any;
+        return {VSR_OK};
+    }
+    if (NoTemporaryFor(destination)) return any;
+    if (source.pixels == nullptr) return {VSR_NULL_POINTER};
+    if (!Positive(source)) return {VSR_BAD_SIZE};
+    if (destination.pixels == nullptr) return opacity == 255 ? std::vector<VsrStatus>{VSR_NULL_POINTER, VSR_NO_MEMORY} : any;
+    return {VSR_OK, VSR_NO_MEMORY};
+}
+
+// Whether every road of Resize does more than a placeholder does.
+bool ResizeBuilt() {
+    std::uint8_t source[2 * 2 * 4] = {};
+    std::uint8_t destination[3 * 3 * 4] = {};
+    const ImageDescriptor small{2, 2, source, 8};
+    const ImageDescriptor equal{2, 2, destination, 8};
+    const ImageDescriptor large{3, 3, destination, 12};
+    IVastrel& service = ShippedService();
+    return service.Resize(&large, &small, 0, 0) != kNotBuilt && service.Resize(&equal, &small, 1, 255) != kNotBuilt &&
+           service.Resize(&equal, &small, 1, 128) != kNotBuilt && service.Resize(&large, &small, 1, 128) != kNotBuilt;
+}
+
+std::int32_t DecodeMode(FuzzedDataProvider& input) {
+    const int pick = input.ConsumeIntegralInRange(0, 15);
+    if (pick < 7) return 0;
+    if (pick < 14) return 1;
+    return input.ConsumeIntegral<std::int32_t>();
+}
+
+std::uint8_t DecodeOpacity(FuzzedDataProvider& input) {
+    switch (input.ConsumeIntegralInRange(0, 3)) {
+        case 0: return 255;
+        case 1: return input.ConsumeBool() ? 0 : 254;
+        default: return input.ConsumeIntegral<std::uint8_t>();
+    }
+}
+
+}  // namespace
+}  // namespace vastrel::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace vastrel::fuzz;
+    static const bool built = ResizeBuilt();
+    FuzzedDataProvider input(data, size);
+    const std::int32_t mode = DecodeMode(input);
+    const std::uint8_t opacity = DecodeOpacity(input);
+    const Layout destination_layout = DecodeLayout(input, 4);
+    const bool same_size = input.ConsumeIntegralInRange(0, 3) == 0;
+    const Layout source_layout = DecodeLayout(input, 4, same_size ? &destination_layout : nullptr);
+
+    const ImageDescriptor destination_sizes{destination_layout.width, destination_layout.height, nullptr, 0};
+    const bool sizes_differ = destination_layout.width != source_layout.width ||
+                              destination_layout.height != source_layout.height;
+    // Blending into a large destination of another size makes a temporary
+    // image of that size: real work, not a finding.
+    if (mode == 1 && sizes_differ && !NoTemporaryFor(destination_sizes) &&
+        std::uint64_t{static_cast<std::uint32_t>(destination_layout.width)} *
+                static_cast<std::uint32_t>(destination_layout.height) * 4 > kArenaBytes)
+        return -1;
+
+    // An invalid mode reads no pixel, so oversized images may even point at
+    // inaccessible memory.
+    const FuzzImage::Oversized oversized =
+        mode != 0 && mode != 1 ? FuzzImage::Oversized::kInaccessible : FuzzImage::Oversized::kNull;
+    FuzzImage destination(destination_layout, oversized, input);
+    FuzzImage source(source_layout, oversized, input);
+    CheckImageCall(source, destination,
+                   AllowingNotBuilt(ResizeStatuses(destination.descriptor(), source.descriptor(), mode, opacity),
+                                    built),
+                   [&](IVastrel& service, const ImageDescriptor* src, const ImageDescriptor* dst) {
+                       return service.Resize(dst, src, mode, opacity);
+                   });
+    return 0;
+}

@@ -1,0 +1,21 @@
+// Packed YCbCr 4:2:2 to BGRA with any alpha, on images of any size and stride.
+#include "conversion_statuses.h"
+#include "differential.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace vastrel::fuzz;
+    static const bool built = ConversionBuilt(
+        [](IVastrel& service, const ImageDescriptor* source, const ImageDescriptor* destination) {
+            return service.ConvertYCbCr422ToBgra(source, destination, 255);
+        });
+    FuzzedDataProvider input(data, size);
+    const std::uint8_t alpha = input.ConsumeIntegral<std::uint8_t>();
+    ConversionImages images = DecodeConversion(input, 2, 4);
+    CheckImageCall(images.source, images.destination,
+                   AllowingNotBuilt({ConversionStatus(images.source.descriptor(), images.destination.descriptor())},
+                                    built),
+                   [alpha](IVastrel& service, const ImageDescriptor* source, const ImageDescriptor* destination) {
+                       return service.ConvertYCbCr422ToBgra(source, destination, alpha);
+                   });
+    return 0;
+}
