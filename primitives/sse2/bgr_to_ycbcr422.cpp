@@ -4,7 +4,6 @@
 
 namespace vastrel::sse2 {
 
-
 const BgraToYCbCr422Kernels kBgraToYCbCr422Kernels{&BgraRowToYCbCr422Simd<Sse2YCbCr422Ops>};
 
 }  // namespace vastrel::sse2

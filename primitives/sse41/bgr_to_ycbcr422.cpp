@@ -4,7 +4,6 @@
 
 namespace vastrel::sse41 {
 
-
 const BgraToYCbCr422Kernels kBgraToYCbCr422Kernels{&BgraRowToYCbCr422Simd<Ssse3YCbCr422Ops>};
 
 }  // namespace vastrel::sse41
