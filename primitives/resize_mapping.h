@@ -23,8 +23,10 @@ constexpr int SecondResizeWeight(std::uint32_t pair) { return static_cast<int>(p
 // Corner-aligned linear sampling along one axis (source_size >= 2,
 // destination_size >= 1). For each destination index i, writes the first of
 // the two neighbouring source indices (the second is first[i] + 1, always
-// inside the source) and their weight pair.
-void MapLinearAxis(int source_size, int destination_size, std::int32_t* first, std::uint32_t* weights);
+// inside the source) and their weight pair, `copies` times in a row at
+// weights[i * copies], so that a vector kernel can load a column's pair
+// already repeated for every channel.
+void MapLinearAxis(int source_size, int destination_size, std::int32_t* first, std::uint32_t* weights, int copies);
 
 // Centre-aligned nearest-neighbour sampling along one axis (both sizes >= 1):
 // the source index each destination index copies, never past the last one.

@@ -56,7 +56,7 @@ IppStatus RunLinear(const ResizeKernels& kernels, const ResizeImages& images) {
     const int height = images.destination_size.height;
     WorkingMemory memory;
     const std::size_t column_first = memory.Reserve(Count(width), sizeof(std::int32_t));
-    const std::size_t column_weights = memory.Reserve(Count(width), sizeof(std::uint32_t));
+    const std::size_t column_weights = memory.Reserve(Count(width), kResizeColumnWeightCopies * sizeof(std::uint32_t));
     const std::size_t row_first = memory.Reserve(Count(height), sizeof(std::int32_t));
     const std::size_t row_weights = memory.Reserve(Count(height), sizeof(std::uint32_t));
     const std::size_t slot0 = memory.Reserve(Count(width), 4 * sizeof(std::uint16_t));
@@ -64,9 +64,9 @@ IppStatus RunLinear(const ResizeKernels& kernels, const ResizeImages& images) {
     if (!memory.Allocate()) return ippStsMemAllocErr;
 
     MapLinearAxis(images.source_size.width, width, memory.At<std::int32_t>(column_first),
-                  memory.At<std::uint32_t>(column_weights));
+                  memory.At<std::uint32_t>(column_weights), kResizeColumnWeightCopies);
     MapLinearAxis(images.source_size.height, height, memory.At<std::int32_t>(row_first),
-                  memory.At<std::uint32_t>(row_weights));
+                  memory.At<std::uint32_t>(row_weights), 1);
     FilteredRows rows(kernels, images, memory.At<std::int32_t>(column_first), memory.At<std::uint32_t>(column_weights),
                       memory.At<std::uint16_t>(slot0), memory.At<std::uint16_t>(slot1));
 

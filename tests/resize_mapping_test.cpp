@@ -16,7 +16,7 @@ TEST(ResizeMapping, AgreesWithThePlainRuleForAllSmallSizesExhaustive) {
         for (int destination = 1; destination <= 256; ++destination) {
             std::vector<std::int32_t> first(destination), index(destination);
             std::vector<std::uint32_t> weights(destination);
-            if (source >= 2) MapLinearAxis(source, destination, first.data(), weights.data());
+            if (source >= 2) MapLinearAxis(source, destination, first.data(), weights.data(), 1);
             MapNearestAxis(source, destination, index.data());
             for (int i = 0; i < destination; ++i) {
                 if (source >= 2) {
@@ -52,7 +52,7 @@ TEST(ResizeMapping, IndicesStayInsideForHugeDestinations) {
     // of the last pair.
     std::vector<std::int32_t> first(1000000);
     std::vector<std::uint32_t> weights(first.size());
-    MapLinearAxis(3, static_cast<int>(first.size()), first.data(), weights.data());
+    MapLinearAxis(3, static_cast<int>(first.size()), first.data(), weights.data(), 1);
     EXPECT_EQ(first.back(), 1);
     EXPECT_EQ(SecondResizeWeight(weights.back()), kResizeWeightOne);
 }

@@ -98,9 +98,9 @@ TEST_P(ResizePath, KernelsMatchGenericOverTheirWholeRange) {
             source.data()[i] = static_cast<std::uint8_t>(random() % 3 == 0 ? 255 * (random() & 1) : random());
         }
         std::vector<std::int32_t> first(static_cast<std::size_t>(width));
-        std::vector<std::uint32_t> weights(first.size());
+        std::vector<std::uint32_t> weights(first.size() * kResizeColumnWeightCopies);
         std::vector<std::uint16_t> want(4 * first.size()), got(want.size());
-        // Vertical inputs: filtered values from 0 to 16320, both rows read to
+        // Vertical inputs: filtered values from 32 to 16352, both rows read to
         // their ends inside guarded memory.
         GuardedMemory upper(want.size() * 2), lower(want.size() * 2, GuardedMemory::Flush::kStart);
         GuardedMemory expected(4 * first.size()), actual(4 * first.size());
@@ -112,15 +112,17 @@ TEST_P(ResizePath, KernelsMatchGenericOverTheirWholeRange) {
             for (int x = 0; x < width; ++x) {
                 // The last pair ends on the row's last pixel.
                 first[x] = x == width - 1 ? source_width - 2 : static_cast<std::int32_t>(random() % (source_width - 1));
-                weights[x] = PackResizeWeights(x == 0 ? swept : static_cast<int>(random() % (kResizeWeightOne + 1)));
+                const std::uint32_t pair =
+                    PackResizeWeights(x == 0 ? swept : static_cast<int>(random() % (kResizeWeightOne + 1)));
+                for (int c = 0; c < kResizeColumnWeightCopies; ++c) weights[kResizeColumnWeightCopies * x + c] = pair;
             }
             reference.horizontal(source.data(), first.data(), weights.data(), width, want.data());
             kernels.horizontal(source.data(), first.data(), weights.data(), width, got.data());
             ASSERT_EQ(got, want) << "width " << width << " weight " << swept;
 
             for (std::size_t i = 0; i < want.size(); ++i) {
-                u[i] = static_cast<std::uint16_t>(random() % 4 == 0 ? 16320 : random() % 16321);
-                d[i] = static_cast<std::uint16_t>(random() % 4 == 0 ? 0 : random() % 16321);
+                u[i] = static_cast<std::uint16_t>(32 + (random() % 4 == 0 ? 16320 : random() % 16321));
+                d[i] = static_cast<std::uint16_t>(32 + (random() % 4 == 0 ? 0 : random() % 16321));
             }
             reference.vertical(u, d, swept, width, expected.data());
             kernels.vertical(u, d, swept, width, actual.data());

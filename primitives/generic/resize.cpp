@@ -13,10 +13,10 @@ void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, con
                       int width, std::uint16_t* out) {
     for (std::ptrdiff_t x = 0; x < width; ++x) {
         const std::uint8_t* pair = source + 4 * static_cast<std::ptrdiff_t>(first[x]);
-        const int a = FirstResizeWeight(weights[x]);
-        const int b = SecondResizeWeight(weights[x]);
+        const int a = FirstResizeWeight(weights[kResizeColumnWeightCopies * x]);
+        const int b = SecondResizeWeight(weights[kResizeColumnWeightCopies * x]);
         for (int c = 0; c < 4; ++c) {
-            out[4 * x + c] = static_cast<std::uint16_t>((pair[c] * a + pair[4 + c] * b + 128) >> 8);
+            out[4 * x + c] = static_cast<std::uint16_t>(((pair[c] * a + pair[4 + c] * b + 128) >> 8) + 32);
         }
     }
 }
@@ -26,7 +26,7 @@ void ResizeVertical(const std::uint16_t* upper, const std::uint16_t* lower, int 
     const int upper_weight = kResizeWeightOne - lower_weight;
     const std::ptrdiff_t count = 4 * static_cast<std::ptrdiff_t>(width);
     for (std::ptrdiff_t i = 0; i < count; ++i) {
-        destination[i] = static_cast<std::uint8_t>((upper[i] * upper_weight + lower[i] * lower_weight + 524288) >> 20);
+        destination[i] = static_cast<std::uint8_t>((upper[i] * upper_weight + lower[i] * lower_weight) >> 20);
     }
 }
 

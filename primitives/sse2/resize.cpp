@@ -16,47 +16,46 @@ __m128i LoadPair(const std::uint8_t* source, std::int32_t first) {
     return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + 4 * static_cast<std::ptrdiff_t>(first)));
 }
 
-// (left * a + right * b + 128) >> 8 per channel, from channel-interleaved
-// 16-bit pairs and a broadcast weight pair.
-__m128i Filter(__m128i interleaved, __m128i weights) {
-    return _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(interleaved, weights), _mm_set1_epi32(128)), 8);
+__m128i ColumnWeights(const std::uint32_t* weights, std::ptrdiff_t x) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + kResizeColumnWeightCopies * x));
 }
 
-// Two destination pixels, four 16-bit values each; kA and kB pick their
-// weight pairs out of `weights`.
-template <int kA, int kB>
-__m128i FilterTwo(const std::uint8_t* source, const std::int32_t* first, __m128i weights) {
+// ((left * a + right * b + 128) >> 8) + 32 per channel, from channel-interleaved
+// 16-bit pairs and their weight pair repeated.
+__m128i Filter(__m128i interleaved, __m128i weights) {
+    return _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(interleaved, weights), _mm_set1_epi32(128 + (32 << 8))), 8);
+}
+
+// Two destination pixels, four 16-bit values each.
+__m128i FilterTwo(const std::uint8_t* source, const std::int32_t* first, __m128i weights_a, __m128i weights_b) {
     const __m128i zero = _mm_setzero_si128();
     // a0..a3 b0..b3 of pixel A, then of pixel B, as left, left, right, right dwords.
     const __m128i lefts_rights = _mm_unpacklo_epi32(LoadPair(source, first[0]), LoadPair(source, first[1]));
     // Each channel's left byte beside its right byte: A's four channels, then B's.
     const __m128i interleaved = _mm_unpacklo_epi8(lefts_rights, _mm_srli_si128(lefts_rights, 8));
-    const __m128i a = Filter(_mm_unpacklo_epi8(interleaved, zero), _mm_shuffle_epi32(weights, kA));
-    const __m128i b = Filter(_mm_unpackhi_epi8(interleaved, zero), _mm_shuffle_epi32(weights, kB));
+    const __m128i a = Filter(_mm_unpacklo_epi8(interleaved, zero), weights_a);
+    const __m128i b = Filter(_mm_unpackhi_epi8(interleaved, zero), weights_b);
     return _mm_packs_epi32(a, b);
 }
 
 void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::uint32_t* weights,
                       int width, std::uint16_t* out) {
     std::ptrdiff_t x = 0;
-    for (; x + 4 <= width; x += 4) {
-        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + x));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x), FilterTwo<0x00, 0x55>(source, first + x, w));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x + 8), FilterTwo<0xAA, 0xFF>(source, first + x + 2, w));
+    for (; x + 2 <= width; x += 2) {
+        const __m128i two = FilterTwo(source, first + x, ColumnWeights(weights, x), ColumnWeights(weights, x + 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x), two);
     }
     for (; x < width; ++x) {
         const __m128i pair = LoadPair(source, first[x]);
         const __m128i interleaved = _mm_unpacklo_epi8(_mm_unpacklo_epi8(pair, _mm_srli_si128(pair, 4)), _mm_setzero_si128());
-        const __m128i w = _mm_set1_epi32(static_cast<int>(weights[x]));
-        const __m128i h = Filter(interleaved, w);
+        const __m128i h = Filter(interleaved, ColumnWeights(weights, x));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 4 * x), _mm_packs_epi32(h, h));
     }
 }
 
-// (upper * (16384 - f) + lower * f + 524288) >> 20 for four values.
-__m128i Blend(__m128i upper_lower, __m128i weights) {
-    return _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(upper_lower, weights), _mm_set1_epi32(524288)), 20);
-}
+// (upper * (16384 - f) + lower * f) >> 20 for four values; the rounding
+// came with the filtered values.
+__m128i Blend(__m128i upper_lower, __m128i weights) { return _mm_srai_epi32(_mm_madd_epi16(upper_lower, weights), 20); }
 
 // Eight results as 16-bit values.
 __m128i BlendEight(const std::uint16_t* upper, const std::uint16_t* lower, __m128i weights) {
