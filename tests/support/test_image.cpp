@@ -41,17 +41,17 @@ void TestImage::FillRandom(std::uint32_t seed) {
     }
 }
 
-bool TestImage::InsideRows(const std::uint8_t* p) const {
-    for (int r = 0; r < height_; ++r) {
-        if (p >= row(r) && p < row(r) + row_bytes_) return true;
-    }
-    return false;
-}
-
 bool TestImage::OutsideIntact() const {
     const std::uint8_t* begin = memory_->accessible_begin();
+    // Mark the rows' bytes once: asking every byte which row holds it would
+    // cost bytes x rows on tall images.
+    std::vector<bool> in_rows(memory_->accessible_size(), false);
+    for (int r = 0; r < height_; ++r) {
+        const std::size_t start = static_cast<std::size_t>(row(r) - begin);
+        for (int i = 0; i < row_bytes_; ++i) in_rows[start + static_cast<std::size_t>(i)] = true;
+    }
     for (std::size_t i = 0; i < memory_->accessible_size(); ++i) {
-        if (begin[i] != PatternByte(i) && !InsideRows(begin + i)) return false;
+        if (begin[i] != PatternByte(i) && !in_rows[i]) return false;
     }
     return true;
 }

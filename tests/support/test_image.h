@@ -35,8 +35,6 @@ public:
     bool OutsideIntact() const;
 
 private:
-    bool InsideRows(const std::uint8_t* p) const;
-
     int width_;
     int height_;
     int bytes_per_pixel_;
