@@ -14,8 +14,8 @@ namespace vastrel::fuzz {
 
 // Largest span of rows a fuzz image may occupy, and most pixel bytes it may
 // hold: rows may overlap (a stride of 0 repeats one row), so both count.
-constexpr std::uint64_t kArenaBytes = 1u << 20;
-constexpr std::uint64_t kPixelBytes = 1u << 20;
+constexpr std::uint64_t kArenaBytes = 1u << 18;
+constexpr std::uint64_t kPixelBytes = 1u << 18;
 
 struct Layout {
     std::int32_t width = 0;
