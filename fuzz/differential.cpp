@@ -1,6 +1,8 @@
 #include "differential.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "cpu_path.h"
 #include "fuzz_check.h"
@@ -29,6 +31,16 @@ const std::vector<CpuPath>& RunnablePaths() {
 
 }  // namespace
 
+bool Verbose() {
+    static const bool verbose = std::getenv("VASTREL_FUZZ_VERBOSE") != nullptr;
+    return verbose;
+}
+
+void Describe(const char* name, const ImageDescriptor& image) {
+    std::fprintf(stderr, "%s: width %d, height %d, pixels %p, stride %d\n", name, image.width, image.height,
+                 static_cast<const void*>(image.pixels), image.stride);
+}
+
 IVastrel& ShippedService() {
     // Never unloaded: the fuzzer ends the process, not the library.
     static test::LoadedLibrary* const library = new test::LoadedLibrary();
@@ -45,6 +57,10 @@ void CheckImageCall(FuzzImage& source, FuzzImage& destination, const std::vector
                     const ImageCall& call) {
     const ImageDescriptor source_record = source.descriptor();
     const ImageDescriptor destination_record = destination.descriptor();
+    if (Verbose()) {
+        Describe("source", source_record);
+        Describe("destination", destination_record);
+    }
     const VsrStatus status = call(ShippedService(), &source_record, &destination_record);
 
     FUZZ_CHECK(SameRecord(source_record, source.descriptor()), "the source record changed");

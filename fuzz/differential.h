@@ -21,6 +21,11 @@ constexpr VsrStatus kNotBuilt = 0x4001D8F1u;
 // Until an operation is built, its placeholder's answer is an allowed status too.
 std::vector<VsrStatus> AllowingNotBuilt(std::vector<VsrStatus> statuses, bool built);
 
+// With VASTREL_FUZZ_VERBOSE set, prints each call's arguments before it is
+// made: how a finding is read back from the input that shows it.
+bool Verbose();
+void Describe(const char* name, const ImageDescriptor& image);
+
 // Calls the operation with (source, destination) in the order it takes them.
 using ImageCall = std::function<VsrStatus(IVastrel&, const ImageDescriptor*, const ImageDescriptor*)>;
 

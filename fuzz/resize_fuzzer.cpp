@@ -1,5 +1,6 @@
 // Resize in both modes at any opacity, on images of any size and stride.
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -106,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // inaccessible memory.
     const FuzzImage::Oversized oversized =
         mode != 0 && mode != 1 ? FuzzImage::Oversized::kInaccessible : FuzzImage::Oversized::kNull;
+    if (Verbose()) std::fprintf(stderr, "mode %d, opacity %d\n", mode, opacity);
     FuzzImage destination(destination_layout, oversized, input);
     FuzzImage source(source_layout, oversized, input);
     CheckImageCall(source, destination,

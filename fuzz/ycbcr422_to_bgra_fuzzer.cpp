@@ -1,4 +1,6 @@
 // Packed YCbCr 4:2:2 to BGRA with any alpha, on images of any size and stride.
+#include <cstdio>
+
 #include "conversion_statuses.h"
 #include "differential.h"
 
@@ -10,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
     FuzzedDataProvider input(data, size);
     const std::uint8_t alpha = input.ConsumeIntegral<std::uint8_t>();
+    if (Verbose()) std::fprintf(stderr, "alpha %d\n", alpha);
     ConversionImages images = DecodeConversion(input, 2, 4);
     CheckImageCall(images.source, images.destination,
                    AllowingNotBuilt({ConversionStatus(images.source.descriptor(), images.destination.descriptor())},
