@@ -30,9 +30,7 @@ INSTANTIATE_TEST_SUITE_P(AllPaths, BlendPath,
                                            CpuPath::kSsse3, CpuPath::kSse41),
                          PathName);
 
-Pixel PixelAt(const std::vector<std::uint8_t>& row, std::size_t i) {
-    return {row[4 * i], row[4 * i + 1], row[4 * i + 2], row[4 * i + 3]};
-}
+Pixel PixelAt(const std::vector<std::uint8_t>& row, std::size_t i) { return LoadPixel(row.data() + 4 * i); }
 
 // Alphas at and around the ends and the middle, where rounding turns.
 constexpr std::uint8_t kAlphas[] = {0, 1, 2, 127, 128, 129, 254, 255};
@@ -136,8 +134,8 @@ TEST_P(BlendPath, FormulasDifferAtFullOpacity) {
     std::uint8_t partial[4] = {100, 100, 100, 128};
     kernels().over_row(overlay, over, over, 1);
     kernels().partial_row(overlay, partial, 1, 255);
-    EXPECT_EQ(Pixel({over[0], over[1], over[2], over[3]}), Pixel({124, 124, 124, 191}));
-    EXPECT_EQ(Pixel({partial[0], partial[1], partial[2], partial[3]}), Pixel({125, 125, 125, 191}));
+    EXPECT_EQ(LoadPixel(over), Pixel({124, 124, 124, 191}));
+    EXPECT_EQ(LoadPixel(partial), Pixel({125, 125, 125, 191}));
 }
 
 // Stride kinds for the shape matrix: packed, padded by an odd byte count (rows
