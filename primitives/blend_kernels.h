@@ -39,6 +39,12 @@ void PartialRow(const std::uint8_t* overlay, std::uint8_t* destination, int widt
 extern const BlendKernels kBlendKernels;
 }  // namespace ssse3
 
+namespace sse41 {
+void OverRow(const std::uint8_t* top, const std::uint8_t* below, std::uint8_t* out, int width);
+void PartialRow(const std::uint8_t* overlay, std::uint8_t* destination, int width, std::uint8_t opacity);
+extern const BlendKernels kBlendKernels;
+}  // namespace sse41
+
 }  // namespace vastrel
 
 #endif

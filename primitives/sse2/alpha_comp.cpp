@@ -4,7 +4,7 @@
 namespace vastrel::sse2 {
 
 void OverRow(const std::uint8_t* top, const std::uint8_t* below, std::uint8_t* out, int width) {
-    simd::OverRowWith<simd::AlphaPairsSse2>(top, below, out, width);
+    simd::ForEachBlock(top, below, out, width, simd::OverBlockSse2<simd::Sse2Ops>);
 }
 
 }  // namespace vastrel::sse2

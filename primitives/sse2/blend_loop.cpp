@@ -4,7 +4,7 @@
 namespace vastrel::sse2 {
 
 void PartialRow(const std::uint8_t* overlay, std::uint8_t* destination, int width, std::uint8_t opacity) {
-    simd::PartialRowWith<simd::AlphaPairsSse2>(overlay, destination, width, opacity);
+    simd::PartialRowWith<simd::Sse2Ops>(overlay, destination, width, opacity);
 }
 
 }  // namespace vastrel::sse2
