@@ -1,5 +1,7 @@
 // Compositing a frame over a frame in place, at full opacity and at 128, and
-// a smaller frame resized into a full-HD one and composited at 128.
+// a smaller frame resized into a full-HD one and composited at 128. Every
+// frame is random bytes: nearly every pixel has a partial alpha, so no
+// implementation gets to skip fully opaque or fully transparent blocks.
 #include <libyuv.h>
 #include <pixman.h>
 
