@@ -9,8 +9,9 @@ void CompositeRows(const ImageDescriptor& destination, const ImageDescriptor& ov
     // The walk ends where the destination pointer reaches its top row plus
     // height strides, fixed before the first row. Counted as rows, that is
     // `height` rows for any non-zero stride and none for a stride of 0, with
-    // no pointer ever formed outside the images.
-    const int rows = destination.stride == 0 ? 0 : destination.height;
+    // no pointer ever formed outside the images. Rows without pixels change
+    // nothing, and there may be two billion of them: they are not walked.
+    const int rows = destination.stride == 0 || destination.width == 0 ? 0 : destination.height;
     for (int r = 0; r < rows; ++r) {
         const std::ptrdiff_t row = r;
         kernels.partial_row(overlay.pixels + row * overlay.stride, destination.pixels + row * destination.stride,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -91,6 +92,9 @@ std::vector<RefusalCase> RefusalCases() {
         {"blend at 128, equal null INT32_MAX sides", Operation::kBlend, null_max, null_max, 128, kAnything},
         {"blend at 128, equal INT32_MIN sides", Operation::kBlend, {kMin, kMin, 8, Pixels::kUntouchable},
          {kMin, kMin, 8, Pixels::kUntouchable}, 128, kAnything},
+        // No pixels in any of INT32_MAX rows: nothing to walk.
+        {"blend at 128, equal sizes of 0 x INT32_MAX", Operation::kBlend, {0, kMax, 8, Pixels::kUntouchable},
+         {0, kMax, 8, Pixels::kUntouchable}, 128, kAnything},
         {"blend at 128, equal sides of -1 and a negative stride", Operation::kBlend, {-1, -1, -8, Pixels::kUntouchable},
          {-1, -1, -8, Pixels::kUntouchable}, 128, kAnything},
         // Products of the destination's sides that do not fit: each must be
@@ -137,12 +141,16 @@ TEST(SizeExtremes, RefusedWithTheirStatusAndNothingTouched) {
         const ImageDescriptor destination = record(c.destination, destination_block);
         const ImageDescriptor source = record(c.source, source_block);
         VsrStatus status = 0;
+        const auto start = std::chrono::steady_clock::now();
         switch (c.operation) {
             case Operation::kResize: status = Service().Resize(&destination, &source, 0, 0); break;
             case Operation::kBlend: status = Service().Resize(&destination, &source, 1, c.opacity); break;
             case Operation::kToYCbCr422: status = Service().ConvertBgraToYCbCr422(&source, &destination); break;
             case Operation::kToBgra: status = Service().ConvertYCbCr422ToBgra(&source, &destination, 7); break;
         }
+        // Not a speed target: a refusal does no pixel work, so a call that
+        // takes seconds is walking billions of rows that hold nothing.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "the call hangs";
         EXPECT_NE(std::find(c.statuses.begin(), c.statuses.end(), status), c.statuses.end()) << std::hex << status;
         EXPECT_TRUE(std::all_of(destination_block.data(), destination_block.data() + 64,
                                 [](std::uint8_t b) { return b == 0x5A; }));
