@@ -4,15 +4,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vastrel::fuzz;
-    const auto call = [](IVastrel& service, const ImageDescriptor* source, const ImageDescriptor* destination) {
-        return service.ConvertBgraToYCbCr422(source, destination);
-    };
-    static const bool built = ConversionBuilt(call);
     FuzzedDataProvider input(data, size);
     ConversionImages images = DecodeConversion(input, 4, 2);
     CheckImageCall(images.source, images.destination,
-                   AllowingNotBuilt({ConversionStatus(images.source.descriptor(), images.destination.descriptor())},
-                                    built),
-                   call);
+                   {ConversionStatus(images.source.descriptor(), images.destination.descriptor())},
+                   [](IVastrel& service, const ImageDescriptor* source, const ImageDescriptor* destination) {
+                       return service.ConvertBgraToYCbCr422(source, destination);
+                   });
     return 0;
 }

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "differential.h"
 #include "fuzz_image.h"
 #include "vastrel.h"
 
@@ -15,16 +14,6 @@ inline VsrStatus ConversionStatus(const ImageDescriptor& source, const ImageDesc
     if (source.pixels == nullptr || destination.pixels == nullptr) return VSR_NULL_POINTER;
     if (source.width < 2 || source.height < 1) return VSR_BAD_SIZE;
     return VSR_OK;
-}
-
-// Whether a conversion answers a valid 2 x 1 call with more than a placeholder's status.
-template <typename Call>
-bool ConversionBuilt(const Call& call) {
-    std::uint8_t source[8] = {};
-    std::uint8_t destination[8] = {};
-    const ImageDescriptor source_record{2, 1, source, 8};
-    const ImageDescriptor destination_record{2, 1, destination, 8};
-    return call(ShippedService(), &source_record, &destination_record) != kNotBuilt;
 }
 
 // Source and destination layouts, mostly of one size; images of different

@@ -48,11 +48,6 @@ IVastrel& ShippedService() {
     return *service;
 }
 
-std::vector<VsrStatus> AllowingNotBuilt(std::vector<VsrStatus> statuses, bool built) {
-    if (!built) statuses.push_back(kNotBuilt);
-    return statuses;
-}
-
 void CheckImageCall(FuzzImage& source, FuzzImage& destination, const std::vector<VsrStatus>& allowed,
                     const ImageCall& call) {
     const ImageDescriptor source_record = source.descriptor();

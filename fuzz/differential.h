@@ -15,12 +15,6 @@ namespace vastrel::fuzz {
 // The service of the built libvastrel.so, loaded once per process.
 IVastrel& ShippedService();
 
-// What a primitive that is not built yet answers to every call.
-constexpr VsrStatus kNotBuilt = 0x4001D8F1u;
-
-// Until an operation is built, its placeholder's answer is an allowed status too.
-std::vector<VsrStatus> AllowingNotBuilt(std::vector<VsrStatus> statuses, bool built);
-
 // With VASTREL_FUZZ_VERBOSE set, prints each call's arguments before it is
 // made: how a finding is read back from the input that shows it.
 bool Verbose();

@@ -53,18 +53,6 @@ std::vector<VsrStatus> ResizeStatuses(const ImageDescriptor& destination, const 
     return {VSR_OK, VSR_NO_MEMORY};
 }
 
-// Whether every road of Resize does more than a placeholder does.
-bool ResizeBuilt() {
-    std::uint8_t source[2 * 2 * 4] = {};
-    std::uint8_t destination[3 * 3 * 4] = {};
-    const ImageDescriptor small{2, 2, source, 8};
-    const ImageDescriptor equal{2, 2, destination, 8};
-    const ImageDescriptor large{3, 3, destination, 12};
-    IVastrel& service = ShippedService();
-    return service.Resize(&large, &small, 0, 0) != kNotBuilt && service.Resize(&equal, &small, 1, 255) != kNotBuilt &&
-           service.Resize(&equal, &small, 1, 128) != kNotBuilt && service.Resize(&large, &small, 1, 128) != kNotBuilt;
-}
-
 std::int32_t DecodeMode(FuzzedDataProvider& input) {
     const int pick = input.ConsumeIntegralInRange(0, 15);
     if (pick < 7) return 0;
@@ -85,7 +73,6 @@ std::uint8_t DecodeOpacity(FuzzedDataProvider& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vastrel::fuzz;
-    static const bool built = ResizeBuilt();
     FuzzedDataProvider input(data, size);
     const std::int32_t mode = DecodeMode(input);
     const std::uint8_t opacity = DecodeOpacity(input);
@@ -111,8 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzImage destination(destination_layout, oversized, input);
     FuzzImage source(source_layout, oversized, input);
     CheckImageCall(source, destination,
-                   AllowingNotBuilt(ResizeStatuses(destination.descriptor(), source.descriptor(), mode, opacity),
-                                    built),
+                   ResizeStatuses(destination.descriptor(), source.descriptor(), mode, opacity),
                    [&](IVastrel& service, const ImageDescriptor* src, const ImageDescriptor* dst) {
                        return service.Resize(dst, src, mode, opacity);
                    });

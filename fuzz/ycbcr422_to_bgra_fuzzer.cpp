@@ -6,17 +6,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vastrel::fuzz;
-    static const bool built = ConversionBuilt(
-        [](IVastrel& service, const ImageDescriptor* source, const ImageDescriptor* destination) {
-            return service.ConvertYCbCr422ToBgra(source, destination, 255);
-        });
     FuzzedDataProvider input(data, size);
     const std::uint8_t alpha = input.ConsumeIntegral<std::uint8_t>();
     if (Verbose()) std::fprintf(stderr, "alpha %d\n", alpha);
     ConversionImages images = DecodeConversion(input, 2, 4);
     CheckImageCall(images.source, images.destination,
-                   AllowingNotBuilt({ConversionStatus(images.source.descriptor(), images.destination.descriptor())},
-                                    built),
+                   {ConversionStatus(images.source.descriptor(), images.destination.descriptor())},
                    [alpha](IVastrel& service, const ImageDescriptor* source, const ImageDescriptor* destination) {
                        return service.ConvertYCbCr422ToBgra(source, destination, alpha);
                    });

@@ -143,6 +143,7 @@ TEST(Concurrency, EveryOperationAtOnceGivesWhatItGivesAlone) {
                 for (std::size_t j = 0; j < jobs.size(); ++j) {
                     SCOPED_TRACE(jobs[j].name);
                     const Outcome alone = RunJob(*service, sources, jobs[j], t, SeedFor(t, round, j));
+                    EXPECT_EQ(alone.status, VSR_OK);
                     EXPECT_TRUE(alone.outside_intact);
                     EXPECT_TRUE(seen[t][i++] == alone);
                 }

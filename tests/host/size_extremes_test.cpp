@@ -22,9 +22,6 @@ namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-// What a primitive that is not built yet answers.
-constexpr VsrStatus kNotBuilt = 0x4001D8F1u;
-
 IVastrel& Service() {
     static LoadedLibrary library;
     static IVastrel* const service = library.factory()();
@@ -32,26 +29,6 @@ IVastrel& Service() {
 }
 
 enum class Operation { kResize, kBlend, kToYCbCr422, kToBgra };
-
-// Whether an operation does more than its placeholder, asked with a valid call.
-bool Built(Operation operation) {
-    std::uint8_t a[64] = {};
-    std::uint8_t b[64] = {};
-    const ImageDescriptor two{2, 2, a, 8};
-    const ImageDescriptor three{3, 2, b, 12};
-    IVastrel& s = Service();
-    switch (operation) {
-        case Operation::kResize: return s.Resize(&three, &two, 0, 0) != kNotBuilt;
-        case Operation::kBlend:
-            return s.Resize(&three, &two, 1, 128) != kNotBuilt && s.Resize(&three, &two, 1, 255) != kNotBuilt;
-        case Operation::kToYCbCr422: return s.ConvertBgraToYCbCr422(&two, &two) != kNotBuilt;
-        case Operation::kToBgra: return s.ConvertYCbCr422ToBgra(&two, &two, 255) != kNotBuilt;
-    }
-    return false;
-}
-
-#define SKIP_UNLESS_BUILT(operation) \
-    if (!Built(operation)) GTEST_SKIP() << "the operation is not built yet"
 
 // --- Refusals: records whose pixels the call must not touch -----------------
 
@@ -128,7 +105,6 @@ std::vector<RefusalCase> RefusalCases() {
 TEST(SizeExtremes, RefusedWithTheirStatusAndNothingTouched) {
     for (const RefusalCase& c : RefusalCases()) {
         SCOPED_TRACE(c.name);
-        if (!Built(c.operation)) continue;
         // Small blocks flush against a guard page; the pointer sits at the
         // start of the block, so reading a row would run into the guard.
         GuardedMemory destination_block(64);
@@ -202,7 +178,6 @@ std::vector<RatioCase> RatioCases() {
 }
 
 TEST(SizeExtremes, ResizeRatiosOf65535InEachDirection) {
-    SKIP_UNLESS_BUILT(Operation::kResize);
     for (const RatioCase& c : RatioCases()) {
         SCOPED_TRACE(c.name);
         TestImage source(c.source_width, c.source_height, 4, -(c.source_width * 4 + 4));
@@ -219,7 +194,7 @@ TEST(SizeExtremes, ResizeRatiosOf65535InEachDirection) {
                 << "destination (" << to.first << ", " << to.second << ")";
         }
         EXPECT_TRUE(destination.OutsideIntact());
-        if (Built(Operation::kBlend)) {
+        {
             // Opaque pixels composited at full opacity replace the destination's.
             const std::vector<std::uint8_t> plain = destination.Pixels();
             destination.FillRandom(3);
@@ -233,7 +208,6 @@ TEST(SizeExtremes, ResizeRatiosOf65535InEachDirection) {
 // --- Sources of INT32_MAX pixels, of which a resize reads a few -------------
 
 TEST(SizeExtremes, ResizeReadsOnlyTheSampledPixelsOfAnInt32MaxSource) {
-    SKIP_UNLESS_BUILT(Operation::kResize);
     // Rows overlap (a stride of 4), so two rows of INT32_MAX pixels take 8 GiB.
     const std::uint64_t bytes = std::uint64_t{kMax} * 4 + 8;
     LazyMemory memory(bytes);
@@ -299,7 +273,7 @@ TEST(SizeExtremes, StridesAtTheEndsOfTheirRange) {
             const ImageDescriptor bgra_image{2, height, bgra.top, stride};
             const ImageDescriptor ycbcr_image{2, height, ycbcr.top, stride};
 
-            if (Built(Operation::kToBgra)) {
+            {
                 for (int r = 0; r < height; ++r) std::memcpy(ycbcr.row(r, stride), red_pair, 4);
                 ASSERT_EQ(Service().ConvertYCbCr422ToBgra(&ycbcr_image, &bgra_image, 255), VSR_OK);
                 for (int r = 0; r < height; ++r) {
@@ -307,7 +281,7 @@ TEST(SizeExtremes, StridesAtTheEndsOfTheirRange) {
                     EXPECT_TRUE(ReadPixel(bgra.row(r, stride) + 4) == red);
                 }
             }
-            if (Built(Operation::kToYCbCr422)) {
+            {
                 for (int r = 0; r < height; ++r) {
                     WritePixel(bgra.row(r, stride), red);
                     WritePixel(bgra.row(r, stride) + 4, red);
@@ -316,7 +290,7 @@ TEST(SizeExtremes, StridesAtTheEndsOfTheirRange) {
                 ASSERT_EQ(Service().ConvertBgraToYCbCr422(&bgra_image, &ycbcr_image), VSR_OK);
                 for (int r = 0; r < height; ++r) EXPECT_EQ(std::memcmp(ycbcr.row(r, stride), red_pair, 4), 0);
             }
-            if (Built(Operation::kResize)) {
+            {
                 // Equal sizes: an exact copy, here from the image into a packed one and back.
                 TestImage packed(2, height, 4, 8);
                 const ImageDescriptor p = packed.descriptor();
@@ -327,7 +301,7 @@ TEST(SizeExtremes, StridesAtTheEndsOfTheirRange) {
                 for (int r = 0; r < height; ++r)
                     EXPECT_TRUE(ReadPixel(bgra.row(r, stride)) == Marked(static_cast<std::uint32_t>(r)));
             }
-            if (Built(Operation::kBlend)) {
+            {
                 // The compositing walk ends after `height` rows, 4 GiB from its start.
                 TestImage overlay(2, height, 4, -8);
                 for (int r = 0; r < height; ++r) {
