@@ -1,0 +1,18 @@
+// BGRA (alpha ignored) to packed YCbCr 4:2:2.
+#include <cstddef>
+
+#include "ippi.h"
+#include "ycbcr422_kernels.h"
+
+IppStatus ippiBGRToYCbCr422_8u_AC4C2R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep,
+                                      IppiSize roiSize) {
+    if (pSrc == nullptr || pDst == nullptr) return ippStsNullPtrErr;
+    if (roiSize.width < 2 || roiSize.height < 1) return ippStsSizeErr;
+    const auto convert_row = vastrel::BgraToYCbCr422KernelsFor(vastrel::SelectedCpuPath()).convert_row;
+    // Top row first, so rows that share memory (a zero stride) end as the last row made them.
+    for (int r = 0; r < roiSize.height; ++r) {
+        convert_row(pSrc + static_cast<std::ptrdiff_t>(r) * srcStep, pDst + static_cast<std::ptrdiff_t>(r) * dstStep,
+                    roiSize.width);
+    }
+    return ippStsNoErr;
+}

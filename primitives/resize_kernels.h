@@ -1,0 +1,64 @@
+// The per-path kernels of the four-channel 8-bit resize. Every path's kernels
+// give the generic kernels' bytes exactly.
+#ifndef VASTREL_PRIMITIVES_RESIZE_KERNELS_H
+#define VASTREL_PRIMITIVES_RESIZE_KERNELS_H
+
+#include <cstdint>
+
+#include "cpu_path.h"
+
+namespace vastrel {
+
+// Horizontal pass of one source row: for each destination column x and
+// channel c, with p = source + 4 * first[x] and (a, b) = weights[4x] unpacked
+// (see resize_mapping.h; each column's pair is stored four times):
+//   out[4x + c] = ((p[c] * a + p[4 + c] * b + 128) >> 8) + 32
+// that is the value in units of 1/64 (0..16320) plus 32, which carries the
+// vertical pass's rounding: (u + 32) * (16384 - f) + (d + 32) * f adds
+// exactly 32 * 16384 = 524288.
+using ResizeHorizontalRow = void (*)(const std::uint8_t* source, const std::int32_t* first,
+                                     const std::uint32_t* weights, int width, std::uint16_t* out);
+
+// Column weight pairs are stored this many times each.
+constexpr int kResizeColumnWeightCopies = 4;
+
+// Vertical pass over the horizontal pass's output (rounding already
+// included): for each of the 4 * width values of a destination row,
+//   destination[i] = (upper[i] * (16384 - f) + lower[i] * f) >> 20
+using ResizeVerticalRow = void (*)(const std::uint16_t* upper, const std::uint16_t* lower, int lower_weight,
+                                   int width, std::uint8_t* destination);
+
+// Nearest neighbour: destination pixel x is a copy of source pixel columns[x].
+using ResizeNearestRow = void (*)(const std::uint8_t* source, const std::int32_t* columns, int width,
+                                  std::uint8_t* destination);
+
+struct ResizeKernels {
+    ResizeHorizontalRow horizontal;
+    ResizeVerticalRow vertical;
+    ResizeNearestRow nearest;
+};
+
+const ResizeKernels& ResizeKernelsFor(CpuPath path);
+
+namespace generic {
+extern const ResizeKernels kResizeKernels;
+}
+namespace sse2 {
+extern const ResizeKernels kResizeKernels;
+// Shared with the later paths, whose tables name them directly.
+void ResizeVertical(const std::uint16_t* upper, const std::uint16_t* lower, int lower_weight, int width,
+                    std::uint8_t* destination);
+void ResizeNearest(const std::uint8_t* source, const std::int32_t* columns, int width, std::uint8_t* destination);
+}  // namespace sse2
+namespace ssse3 {
+extern const ResizeKernels kResizeKernels;
+void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::uint32_t* weights,
+                      int width, std::uint16_t* out);
+}  // namespace ssse3
+namespace sse41 {
+extern const ResizeKernels kResizeKernels;
+}
+
+}  // namespace vastrel
+
+#endif

@@ -1,0 +1,123 @@
+#include "resize_rows.h"
+
+#include "resize_mapping.h"
+#include "working_memory.h"
+
+namespace vastrel {
+namespace {
+
+std::size_t Count(int n) { return static_cast<std::size_t>(n); }
+
+const Ipp8u* SourceRow(const ResizeImages& images, std::int32_t row) {
+    return images.source + static_cast<std::ptrdiff_t>(row) * images.source_step;
+}
+
+Ipp8u* DestinationRow(const ResizeImages& images, int row) {
+    return images.destination + static_cast<std::ptrdiff_t>(row) * images.destination_step;
+}
+
+// The horizontal pass of at most two source rows at a time: each source row
+// is filtered once and reused by every destination row that reads it, which
+// is most of the work saved when enlarging.
+class FilteredRows {
+public:
+    FilteredRows(const ResizeKernels& kernels, const ResizeImages& images, const std::int32_t* column_first,
+                 const std::uint32_t* column_weights, std::uint16_t* slot0, std::uint16_t* slot1)
+        : kernels_(kernels), images_(images), column_first_(column_first), column_weights_(column_weights),
+          slots_{slot0, slot1} {}
+
+    // The filtered source row `row`, computed unless a slot holds it; the
+    // slot holding `keep` is not reused.
+    const std::uint16_t* Get(std::int32_t row, std::int32_t keep) {
+        for (int i = 0; i < 2; ++i) {
+            if (rows_[i] == row) return slots_[i];
+        }
+        // Rows are asked for top to bottom, so the lower-numbered row is the
+        // one least likely to be asked for again.
+        int victim = rows_[0] <= rows_[1] ? 0 : 1;
+        if (rows_[victim] == keep) victim = 1 - victim;
+        kernels_.horizontal(SourceRow(images_, row), column_first_, column_weights_, images_.destination_size.width,
+                            slots_[victim]);
+        rows_[victim] = row;
+        return slots_[victim];
+    }
+
+private:
+    const ResizeKernels& kernels_;
+    const ResizeImages& images_;
+    const std::int32_t* column_first_;
+    const std::uint32_t* column_weights_;
+    std::uint16_t* slots_[2];
+    std::int32_t rows_[2] = {-1, -1};
+};
+
+IppStatus RunLinear(const ResizeKernels& kernels, const ResizeImages& images) {
+    const int width = images.destination_size.width;
+    const int height = images.destination_size.height;
+    WorkingMemory memory;
+    const std::size_t column_first = memory.Reserve(Count(width), sizeof(std::int32_t));
+    const std::size_t column_weights = memory.Reserve(Count(width), kResizeColumnWeightCopies * sizeof(std::uint32_t));
+    const std::size_t row_first = memory.Reserve(Count(height), sizeof(std::int32_t));
+    const std::size_t row_weights = memory.Reserve(Count(height), sizeof(std::uint32_t));
+    const std::size_t slot0 = memory.Reserve(Count(width), 4 * sizeof(std::uint16_t));
+    const std::size_t slot1 = memory.Reserve(Count(width), 4 * sizeof(std::uint16_t));
+    if (!memory.Allocate()) return ippStsMemAllocErr;
+
+    MapLinearAxis(images.source_size.width, width, memory.At<std::int32_t>(column_first),
+                  memory.At<std::uint32_t>(column_weights), kResizeColumnWeightCopies);
+    MapLinearAxis(images.source_size.height, height, memory.At<std::int32_t>(row_first),
+                  memory.At<std::uint32_t>(row_weights), 1);
+    FilteredRows rows(kernels, images, memory.At<std::int32_t>(column_first), memory.At<std::uint32_t>(column_weights),
+                      memory.At<std::uint16_t>(slot0), memory.At<std::uint16_t>(slot1));
+
+    const std::int32_t* first = memory.At<std::int32_t>(row_first);
+    const std::uint32_t* weights = memory.At<std::uint32_t>(row_weights);
+    for (int y = 0; y < height; ++y) {
+        const int lower_weight = SecondResizeWeight(weights[y]);
+        const std::int32_t upper_row = first[y];
+        const std::int32_t lower_row = upper_row + 1;
+        // A row whose weight is 0 contributes nothing and is not filtered;
+        // the other row stands in for it.
+        const std::uint16_t* upper = nullptr;
+        const std::uint16_t* lower = nullptr;
+        if (lower_weight == 0) {
+            upper = lower = rows.Get(upper_row, -1);
+        } else if (lower_weight == kResizeWeightOne) {
+            upper = lower = rows.Get(lower_row, -1);
+        } else {
+            upper = rows.Get(upper_row, lower_row);
+            lower = rows.Get(lower_row, upper_row);
+        }
+        kernels.vertical(upper, lower, lower_weight, width, DestinationRow(images, y));
+    }
+    return ippStsNoErr;
+}
+
+IppStatus RunNearest(const ResizeKernels& kernels, const ResizeImages& images) {
+    const int width = images.destination_size.width;
+    const int height = images.destination_size.height;
+    WorkingMemory memory;
+    const std::size_t columns = memory.Reserve(Count(width), sizeof(std::int32_t));
+    const std::size_t rows = memory.Reserve(Count(height), sizeof(std::int32_t));
+    if (!memory.Allocate()) return ippStsMemAllocErr;
+
+    MapNearestAxis(images.source_size.width, width, memory.At<std::int32_t>(columns));
+    MapNearestAxis(images.source_size.height, height, memory.At<std::int32_t>(rows));
+    const std::int32_t* source_rows = memory.At<std::int32_t>(rows);
+    for (int y = 0; y < height; ++y) {
+        kernels.nearest(SourceRow(images, source_rows[y]), memory.At<std::int32_t>(columns), width,
+                        DestinationRow(images, y));
+    }
+    return ippStsNoErr;
+}
+
+}  // namespace
+
+IppStatus RunResize(const ResizeKernels& kernels, const ResizeImages& images) {
+    // Linear sampling needs two source pixels each way; a source one pixel
+    // wide or high is sampled by nearest neighbour in both directions.
+    if (images.source_size.width < 2 || images.source_size.height < 2) return RunNearest(kernels, images);
+    return RunLinear(kernels, images);
+}
+
+}  // namespace vastrel

@@ -1,0 +1,111 @@
+// SSE2 resize kernels; also run by the SSE3 path, and the vertical and
+// nearest-neighbour kernels by the later paths.
+#include <emmintrin.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "resize_kernels.h"
+#include "resize_mapping.h"
+
+namespace vastrel::sse2 {
+namespace {
+
+__m128i LoadPair(const std::uint8_t* source, std::int32_t first) {
+    // Exactly the two pixels of the pair: the second is never past the row's last pixel.
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + 4 * static_cast<std::ptrdiff_t>(first)));
+}
+
+__m128i ColumnWeights(const std::uint32_t* weights, std::ptrdiff_t x) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + kResizeColumnWeightCopies * x));
+}
+
+// ((left * a + right * b + 128) >> 8) + 32 per channel, from channel-interleaved
+// 16-bit pairs and their weight pair repeated.
+__m128i Filter(__m128i interleaved, __m128i weights) {
+    return _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(interleaved, weights), _mm_set1_epi32(128 + (32 << 8))), 8);
+}
+
+// Two destination pixels, four 16-bit values each.
+__m128i FilterTwo(const std::uint8_t* source, const std::int32_t* first, __m128i weights_a, __m128i weights_b) {
+    const __m128i zero = _mm_setzero_si128();
+    // a0..a3 b0..b3 of pixel A, then of pixel B, as left, left, right, right dwords.
+    const __m128i lefts_rights = _mm_unpacklo_epi32(LoadPair(source, first[0]), LoadPair(source, first[1]));
+    // Each channel's left byte beside its right byte: A's four channels, then B's.
+    const __m128i interleaved = _mm_unpacklo_epi8(lefts_rights, _mm_srli_si128(lefts_rights, 8));
+    const __m128i a = Filter(_mm_unpacklo_epi8(interleaved, zero), weights_a);
+    const __m128i b = Filter(_mm_unpackhi_epi8(interleaved, zero), weights_b);
+    return _mm_packs_epi32(a, b);
+}
+
+void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::uint32_t* weights,
+                      int width, std::uint16_t* out) {
+    std::ptrdiff_t x = 0;
+    for (; x + 2 <= width; x += 2) {
+        const __m128i two = FilterTwo(source, first + x, ColumnWeights(weights, x), ColumnWeights(weights, x + 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x), two);
+    }
+    for (; x < width; ++x) {
+        const __m128i pair = LoadPair(source, first[x]);
+        const __m128i interleaved = _mm_unpacklo_epi8(_mm_unpacklo_epi8(pair, _mm_srli_si128(pair, 4)), _mm_setzero_si128());
+        const __m128i h = Filter(interleaved, ColumnWeights(weights, x));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 4 * x), _mm_packs_epi32(h, h));
+    }
+}
+
+// (upper * (16384 - f) + lower * f) >> 20 for four values; the rounding
+// came with the filtered values.
+__m128i Blend(__m128i upper_lower, __m128i weights) { return _mm_srai_epi32(_mm_madd_epi16(upper_lower, weights), 20); }
+
+// Eight results as 16-bit values.
+__m128i BlendEight(const std::uint16_t* upper, const std::uint16_t* lower, __m128i weights) {
+    const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower));
+    return _mm_packs_epi32(Blend(_mm_unpacklo_epi16(u, d), weights), Blend(_mm_unpackhi_epi16(u, d), weights));
+}
+
+}  // namespace
+
+void ResizeVertical(const std::uint16_t* upper, const std::uint16_t* lower, int lower_weight, int width,
+                    std::uint8_t* destination) {
+    const __m128i weights = _mm_set1_epi32(static_cast<int>(PackResizeWeights(lower_weight)));
+    const std::ptrdiff_t count = 4 * static_cast<std::ptrdiff_t>(width);
+    std::ptrdiff_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m128i bytes = _mm_packus_epi16(BlendEight(upper + i, lower + i, weights),
+                                               BlendEight(upper + i + 8, lower + i + 8, weights));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i), bytes);
+    }
+    if (i + 8 <= count) {
+        const __m128i eight = BlendEight(upper + i, lower + i, weights);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(destination + i), _mm_packus_epi16(eight, eight));
+        i += 8;
+    }
+    if (i < count) {
+        // One pixel left: four values.
+        const __m128i u = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + i));
+        const __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + i));
+        const __m128i four = Blend(_mm_unpacklo_epi16(u, d), weights);
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(four, four), four);
+        const int pixel = _mm_cvtsi128_si32(packed);
+        std::memcpy(destination + i, &pixel, 4);
+    }
+}
+
+void ResizeNearest(const std::uint8_t* source, const std::int32_t* columns, int width, std::uint8_t* destination) {
+    std::ptrdiff_t x = 0;
+    for (; x + 4 <= width; x += 4) {
+        std::int32_t p[4];
+        for (int i = 0; i < 4; ++i) std::memcpy(&p[i], source + 4 * static_cast<std::ptrdiff_t>(columns[x + i]), 4);
+        const __m128i lo = _mm_unpacklo_epi32(_mm_cvtsi32_si128(p[0]), _mm_cvtsi32_si128(p[1]));
+        const __m128i hi = _mm_unpacklo_epi32(_mm_cvtsi32_si128(p[2]), _mm_cvtsi32_si128(p[3]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + 4 * x), _mm_unpacklo_epi64(lo, hi));
+    }
+    for (; x < width; ++x) {
+        std::memcpy(destination + 4 * x, source + 4 * static_cast<std::ptrdiff_t>(columns[x]), 4);
+    }
+}
+
+const ResizeKernels kResizeKernels{ResizeHorizontal, ResizeVertical, ResizeNearest};
+
+}  // namespace vastrel::sse2

@@ -1,0 +1,44 @@
+// The byte-shuffle operations of the YCbCr 4:2:2 rows (see
+// ../sse2/ycbcr422_rows.h), for the SSSE3 and SSE4.1 paths: pshufb widens a
+// pixel to B, G, R, G so 33030 G is weighed as 263 G + 32767 G in one
+// pmaddwd, and duplicates or reorders 16-bit lanes in one instruction. Lane
+// pairs are still summed with SSE2 shuffles: phaddd measured slower.
+#ifndef VASTREL_PRIMITIVES_SSSE3_YCBCR422_SSSE3_OPS_H
+#define VASTREL_PRIMITIVES_SSSE3_YCBCR422_SSSE3_OPS_H
+
+#include <tmmintrin.h>
+
+#include "../sse2/ycbcr422_sse2_ops.h"
+#include "ycbcr422_coefficients.h"
+
+namespace vastrel {
+namespace {
+
+struct Ssse3YCbCr422Ops : Sse2YCbCr422Ops {
+    static __m128i WidenLow(__m128i p) {
+        return _mm_shuffle_epi8(p, _mm_setr_epi8(0, -1, 1, -1, 2, -1, 1, -1, 4, -1, 5, -1, 6, -1, 5, -1));
+    }
+    static __m128i WidenHigh(__m128i p) {
+        return _mm_shuffle_epi8(p, _mm_setr_epi8(8, -1, 9, -1, 10, -1, 9, -1, 12, -1, 13, -1, 14, -1, 13, -1));
+    }
+    static __m128i LumaWeights() {
+        using namespace ycbcr422;
+        constexpr int kGreenHigh = 32767, kGreenLow = kYG - kGreenHigh;
+        return _mm_setr_epi16(kYB, kGreenLow, kYR, kGreenHigh, kYB, kGreenLow, kYR, kGreenHigh);
+    }
+    static __m128i LumaRest(__m128i) { return _mm_setzero_si128(); }
+    static __m128i ChromaInOrder(__m128i c) {
+        return _mm_shuffle_epi8(c, _mm_setr_epi8(0, 1, 4, 5, 2, 3, 6, 7, 8, 9, 12, 13, 10, 11, 14, 15));
+    }
+    static __m128i DupLow(__m128i v) {
+        return _mm_shuffle_epi8(v, _mm_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13));
+    }
+    static __m128i DupHigh(__m128i v) {
+        return _mm_shuffle_epi8(v, _mm_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15));
+    }
+};
+
+}  // namespace
+}  // namespace vastrel
+
+#endif

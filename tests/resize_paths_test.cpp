@@ -1,0 +1,144 @@
+// Every processor path's resize against the generic path, bit for bit, over
+// a matrix of shapes and memory layouts, with rows flush against guard pages
+// so any read or write outside the images faults.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cpu_path.h"
+#include "resize_kernels.h"
+#include "resize_mapping.h"
+#include "resize_on_path.h"
+#include "test_image.h"
+
+namespace vastrel {
+namespace {
+
+using test::GuardedMemory;
+using test::TestImage;
+
+// Strides and placements cycled through the matrix: packed, padded by an odd
+// number of bytes (rows off any alignment), bottom-up, flush at either end.
+struct Layout {
+    int padding;
+    bool bottom_up;
+    GuardedMemory::Flush flush;
+};
+constexpr Layout kLayouts[] = {
+    {0, false, GuardedMemory::Flush::kEnd},  {3, false, GuardedMemory::Flush::kStart},
+    {0, true, GuardedMemory::Flush::kStart}, {17, true, GuardedMemory::Flush::kEnd},
+    {5, false, GuardedMemory::Flush::kEnd},  {0, false, GuardedMemory::Flush::kStart},
+};
+
+TestImage MakeImage(int width, int height, int layout_index) {
+    const Layout& layout = kLayouts[layout_index % (sizeof(kLayouts) / sizeof(kLayouts[0]))];
+    const int stride = 4 * width + layout.padding;
+    return TestImage(width, height, 4, layout.bottom_up ? -stride : stride, layout.flush);
+}
+
+IppStatus ResizeOnPath(CpuPath path, const ImageDescriptor& d, const ImageDescriptor& s) {
+    return ResizeOnPath(path, s.pixels, {s.width, s.height}, s.stride, {0, 0, s.width, s.height}, d.pixels, d.stride,
+                        {d.width, d.height}, static_cast<double>(d.width) / s.width,
+                        static_cast<double>(d.height) / s.height, IPPI_INTER_LINEAR);
+}
+
+class ResizePath : public testing::TestWithParam<CpuPath> {
+protected:
+    void SetUp() override {
+        if (!CpuCanRun(GetParam())) GTEST_SKIP() << "this processor lacks the " << CpuPathName(GetParam()) << " path";
+    }
+};
+
+TEST_P(ResizePath, MatchesGenericOverShapesAndLayouts) {
+    // Widths around the vector steps (4 pixels horizontally, 4, 2 and 1
+    // pixels vertically); heights only need to reach both samplings, since
+    // the kernels work a row at a time. Every pair enlarges, shrinks or keeps
+    // each axis.
+    const int widths[] = {1, 2, 3, 4, 5, 7, 8, 9, 16, 17, 33, 70};
+    const int heights[] = {1, 2, 5, 70};
+    int layout = 0;
+    for (int source_width : widths) {
+        for (int source_height : heights) {
+            TestImage source = MakeImage(source_width, source_height, layout++);
+            source.FillRandom(static_cast<std::uint32_t>(source_width * 100 + source_height));
+            for (int destination_width : widths) {
+                for (int destination_height : heights) {
+                    SCOPED_TRACE(std::to_string(source_width) + "x" + std::to_string(source_height) + " to " +
+                                 std::to_string(destination_width) + "x" + std::to_string(destination_height));
+                    std::vector<std::uint8_t> expected(4 * static_cast<std::size_t>(destination_width) *
+                                                       static_cast<std::size_t>(destination_height));
+                    const ImageDescriptor packed{destination_width, destination_height, expected.data(),
+                                                 4 * destination_width};
+                    ASSERT_EQ(ResizeOnPath(CpuPath::kGeneric, packed, source.descriptor()), ippStsNoErr);
+                    TestImage destination = MakeImage(destination_width, destination_height, layout++);
+                    destination.FillRandom(1);
+                    ASSERT_EQ(ResizeOnPath(GetParam(), destination.descriptor(), source.descriptor()), ippStsNoErr);
+                    ASSERT_EQ(destination.Pixels(), expected);
+                    ASSERT_TRUE(destination.OutsideIntact());
+                }
+            }
+            ASSERT_TRUE(source.OutsideIntact());
+        }
+    }
+}
+
+// The kernels on their own, with weights and values the shapes above may not
+// reach: every weight from 0 to 16384 and the extreme bytes.
+TEST_P(ResizePath, KernelsMatchGenericOverTheirWholeRange) {
+    const ResizeKernels& kernels = ResizeKernelsFor(GetParam());
+    const ResizeKernels& reference = ResizeKernelsFor(CpuPath::kGeneric);
+    std::mt19937 random(11);
+    for (int width = 1; width <= 40; ++width) {
+        const int source_width = width + 3;
+        GuardedMemory source(4 * static_cast<std::size_t>(source_width));
+        for (std::size_t i = 0; i < source.size(); ++i) {
+            source.data()[i] = static_cast<std::uint8_t>(random() % 3 == 0 ? 255 * (random() & 1) : random());
+        }
+        std::vector<std::int32_t> first(static_cast<std::size_t>(width));
+        std::vector<std::uint32_t> weights(first.size() * kResizeColumnWeightCopies);
+        std::vector<std::uint16_t> want(4 * first.size()), got(want.size());
+        // Vertical inputs: filtered values from 32 to 16352, both rows read to
+        // their ends inside guarded memory.
+        GuardedMemory upper(want.size() * 2), lower(want.size() * 2, GuardedMemory::Flush::kStart);
+        GuardedMemory expected(4 * first.size()), actual(4 * first.size());
+        auto* u = reinterpret_cast<std::uint16_t*>(upper.data());
+        auto* d = reinterpret_cast<std::uint16_t*>(lower.data());
+        // Every weight for the first pixel across the widths, random ones elsewhere.
+        for (int weight = width - 1; weight <= kResizeWeightOne + 40; weight += 40) {
+            const int swept = weight > kResizeWeightOne ? kResizeWeightOne : weight;
+            for (int x = 0; x < width; ++x) {
+                // The last pair ends on the row's last pixel.
+                first[x] = x == width - 1 ? source_width - 2 : static_cast<std::int32_t>(random() % (source_width - 1));
+                const std::uint32_t pair =
+                    PackResizeWeights(x == 0 ? swept : static_cast<int>(random() % (kResizeWeightOne + 1)));
+                for (int c = 0; c < kResizeColumnWeightCopies; ++c) weights[kResizeColumnWeightCopies * x + c] = pair;
+            }
+            reference.horizontal(source.data(), first.data(), weights.data(), width, want.data());
+            kernels.horizontal(source.data(), first.data(), weights.data(), width, got.data());
+            ASSERT_EQ(got, want) << "width " << width << " weight " << swept;
+
+            for (std::size_t i = 0; i < want.size(); ++i) {
+                u[i] = static_cast<std::uint16_t>(32 + (random() % 4 == 0 ? 16320 : random() % 16321));
+                d[i] = static_cast<std::uint16_t>(32 + (random() % 4 == 0 ? 0 : random() % 16321));
+            }
+            reference.vertical(u, d, swept, width, expected.data());
+            kernels.vertical(u, d, swept, width, actual.data());
+            ASSERT_EQ(std::vector<std::uint8_t>(actual.data(), actual.data() + actual.size()),
+                      std::vector<std::uint8_t>(expected.data(), expected.data() + expected.size()))
+                << "width " << width << " weight " << swept;
+        }
+    }
+}
+
+std::string PathName(const testing::TestParamInfo<CpuPath>& info) { return CpuPathName(info.param); }
+
+INSTANTIATE_TEST_SUITE_P(AllPaths, ResizePath,
+                         testing::Values(CpuPath::kGeneric, CpuPath::kSse, CpuPath::kSse2, CpuPath::kSse3,
+                                         CpuPath::kSsse3, CpuPath::kSse41),
+                         PathName);
+
+}  // namespace
+}  // namespace vastrel
