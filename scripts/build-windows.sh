@@ -3,6 +3,7 @@
 # import library build-windows/Vastrel.dll.a, and beside the DLL the three
 # runtime DLLs that it and its hosts need. Starts no Wine.
 # Usage: scripts/build-windows.sh [extra cmake configure arguments]
+#   (-DVASTREL_BUILD_TESTS=OFF builds the libraries alone)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-windows"

@@ -10,7 +10,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 started=$(date +%s)
 
 "$root/scripts/setup-wine.sh"
-"$root/scripts/build-windows.sh"
+"$root/scripts/build-windows.sh" -DVASTREL_BUILD_TESTS=ON
 "$root/tests/windows/check_dll_exports.sh" i686-w64-mingw32-objdump "$build/bin/Vastrel.dll"
 
 # ctest starts and stops the build's wineserver; stop it also when interrupted.
