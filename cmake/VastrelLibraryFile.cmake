@@ -1,6 +1,9 @@
 # File name, version and exported symbols of the shipped library.
 if(WIN32)
   set_target_properties(vastrel PROPERTIES OUTPUT_NAME Vastrel PREFIX "" IMPORT_PREFIX "")
+  # The .def makes VastrelGetInstance, undecorated, the only export, at ordinal 1.
+  target_sources(vastrel PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/cmake/Vastrel.def"
+                                 "${CMAKE_CURRENT_SOURCE_DIR}/cmake/Vastrel.rc")
 else()
   set_target_properties(vastrel PROPERTIES
     OUTPUT_NAME vastrel

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages a job needs, only those missing.
-# Usage: scripts/install-deps.sh GROUP...   (build, example, bench, sanitize, windows)
+# Usage: scripts/install-deps.sh GROUP...   (build, example, bench, sanitize, windows, wine)
 set -eu
 
 packages_for() {
@@ -10,6 +10,7 @@ packages_for() {
         bench) echo "libbenchmark-dev libyuv-dev libopencv-dev libpixman-1-dev libswscale-dev python3" ;;
         sanitize) echo "clang-14 libclang-rt-14-dev" ;;
         windows) echo "g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest" ;;
+        wine) echo "wine wine32:i386 qemu-user-static" ;;  # needs the i386 architecture: scripts/setup-wine.sh
         *) echo "unknown group $1" >&2; exit 2 ;;
     esac
 }

@@ -9,3 +9,6 @@ echo "== native build and tests"
 cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Release -DVASTREL_WERROR=ON -DVASTREL_BUILD_BENCH=ON >/dev/null
 cmake --build "$root/build-test" --parallel "$jobs"
 ctest --test-dir "$root/build-test" --output-on-failure --parallel "$jobs"
+
+echo "== 32-bit Windows build, tests under Wine"
+"$root/scripts/test-windows.sh"

@@ -15,10 +15,22 @@
 namespace vastrel::test {
 namespace {
 
+#if defined(_WIN32)
+// The folder of the running executable, with a trailing separator: the library
+// is built beside the test executables.
+std::string ExecutableFolder() {
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) std::abort();
+    std::string folder(path, length);
+    return folder.substr(0, folder.find_last_of("\\/") + 1);
+}
+#endif
+
 std::string MakeCopy() {
     static std::atomic<int> counter{0};
 #if defined(_WIN32)
-    const std::string path = std::string("vastrel_copy_") + std::to_string(GetCurrentProcessId()) + "_" +
+    const std::string path = ExecutableFolder() + "vastrel_copy_" + std::to_string(GetCurrentProcessId()) + "_" +
                              std::to_string(counter++) + ".dll";
 #else
     const std::string path = std::string("/tmp/vastrel_copy_") + std::to_string(getpid()) + "_" +
@@ -33,7 +45,14 @@ std::string MakeCopy() {
 
 }  // namespace
 
+#if defined(_WIN32)
+const char* LibraryPath() {
+    static const std::string path = ExecutableFolder() + VASTREL_LIBRARY_PATH;
+    return path.c_str();
+}
+#else
 const char* LibraryPath() { return VASTREL_LIBRARY_PATH; }
+#endif
 
 LoadedLibrary::LoadedLibrary(bool private_copy) {
     if (private_copy) copy_path_ = MakeCopy();
