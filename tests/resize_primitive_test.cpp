@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ippi.h"
+#include "sanitizers.h"
 #include "test_image.h"
 
 namespace vastrel {
@@ -23,16 +24,8 @@ IppStatus Resize(const TestImage& source, IppiRect region, const TestImage& dest
                              {d.width, d.height}, x_factor, y_factor, interpolation);
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define VASTREL_ALLOCATOR_ABORTS_ON_FAILURE 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-#define VASTREL_ALLOCATOR_ABORTS_ON_FAILURE 1
-#endif
-#endif
-
 TEST(ResizePrimitive, WorkingMemoryItCannotHaveGivesMemAllocErr) {
-#if defined(VASTREL_ALLOCATOR_ABORTS_ON_FAILURE)
+#if defined(VASTREL_TEST_SANITIZED)
     GTEST_SKIP() << "a sanitizer's allocator ends the process on a failed allocation instead of returning null";
 #endif
     // A destination of 2^31 - 1 columns and rows needs tens of gigabytes of

@@ -9,6 +9,7 @@
 
 #include "blend_reference.h"
 #include "loaded_library.h"
+#include "sanitizers.h"
 #include "test_image.h"
 #include "vastrel.h"
 
@@ -20,13 +21,6 @@
 #include <fstream>
 #endif
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define VASTREL_TEST_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-#define VASTREL_TEST_SANITIZED 1
-#endif
-#endif
 
 namespace vastrel::test {
 namespace {
