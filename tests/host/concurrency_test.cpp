@@ -103,7 +103,7 @@ Outcome RunJob(IVastrel& service, const SharedSources& sources, const Job& job, 
 
 const VsrStatus kTextCodes[] = {VSR_OK, VSR_ERROR, VSR_INVALID_PARAM, VSR_NULL_POINTER, VSR_BAD_SIZE, 0x4001D8F1u, 7u};
 
-TEST(Concurrency, EveryOperationAtOnceGivesWhatItGivesAlone) {
+TEST(ConcurrentCalls, EveryOperationAtOnceGivesWhatItGivesAlone) {
     const SharedSources sources;
     const std::vector<std::uint8_t> bgra_before = sources.bgra.Pixels();
     const std::vector<std::uint8_t> ycbcr_before = sources.ycbcr.Pixels();
