@@ -10,5 +10,11 @@ cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Release -DVASTREL_WERR
 cmake --build "$root/build-test" --parallel "$jobs"
 ctest --test-dir "$root/build-test" --output-on-failure --parallel "$jobs"
 
+echo "== sanitizers: ASan+UBSan on every test, TSan on the host tests"
+"$root/scripts/test-sanitizers.sh"
+
 echo "== 32-bit Windows build, tests under Wine"
 "$root/scripts/test-windows.sh"
+
+echo "== fuzzing"
+"$root/scripts/test-fuzz.sh"
