@@ -10,20 +10,21 @@
 namespace vastrel {
 
 // Horizontal pass of one source row: for each destination column x and
-// channel c, with p = source + 4 * first[x] and (a, b) = weights[4x] unpacked
-// (see resize_mapping.h; each column's pair is stored four times):
-//   out[4x + c] = ((p[c] * a + p[4 + c] * b + 128) >> 8) + 32
+// channel c, with p = source + 4 * first[x] and w = weights[4x] (see
+// resize_mapping.h; each column's weight is stored four times):
+//   out[4x + c] = ((p[c] * (16384 - w) + p[4 + c] * w + 128) >> 8) + 32
 // that is the value in units of 1/64 (0..16320) plus 32, which carries the
 // vertical pass's rounding: (u + 32) * (16384 - f) + (d + 32) * f adds
 // exactly 32 * 16384 = 524288.
 using ResizeHorizontalRow = void (*)(const std::uint8_t* source, const std::int32_t* first,
-                                     const std::uint32_t* weights, int width, std::uint16_t* out);
+                                     const std::uint16_t* weights, int width, std::uint16_t* out);
 
-// Column weight pairs are stored this many times each.
+// Column weights are stored this many times each: one 16-bit lane per channel.
 constexpr int kResizeColumnWeightCopies = 4;
 
 // Vertical pass over the horizontal pass's output (rounding already
-// included): for each of the 4 * width values of a destination row,
+// included, so every value is 32..16352): for each of the 4 * width values
+// of a destination row, with f = lower_weight in 0..16384,
 //   destination[i] = (upper[i] * (16384 - f) + lower[i] * f) >> 20
 using ResizeVerticalRow = void (*)(const std::uint16_t* upper, const std::uint16_t* lower, int lower_weight,
                                    int width, std::uint8_t* destination);
@@ -52,7 +53,7 @@ void ResizeNearest(const std::uint8_t* source, const std::int32_t* columns, int 
 }  // namespace sse2
 namespace ssse3 {
 extern const ResizeKernels kResizeKernels;
-void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::uint32_t* weights,
+void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::uint16_t* weights,
                       int width, std::uint16_t* out);
 }  // namespace ssse3
 namespace sse41 {

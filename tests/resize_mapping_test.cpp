@@ -15,7 +15,7 @@ TEST(ResizeMapping, AgreesWithThePlainRuleForAllSmallSizesExhaustive) {
     for (int source = 1; source <= 256; ++source) {
         for (int destination = 1; destination <= 256; ++destination) {
             std::vector<std::int32_t> first(destination), index(destination);
-            std::vector<std::uint32_t> weights(destination);
+            std::vector<std::uint16_t> weights(destination);
             if (source >= 2) MapLinearAxis(source, destination, first.data(), weights.data(), 1);
             MapNearestAxis(source, destination, index.data());
             for (int i = 0; i < destination; ++i) {
@@ -26,8 +26,7 @@ TEST(ResizeMapping, AgreesWithThePlainRuleForAllSmallSizesExhaustive) {
                     const int want_weight =
                         k == source - 1 ? kResizeWeightOne : static_cast<int>((position - k) * kResizeWeightOne + 1e-7);
                     ASSERT_EQ(first[i], want_first) << source << " to " << destination << " at " << i;
-                    ASSERT_EQ(SecondResizeWeight(weights[i]), want_weight) << source << " to " << destination << " at " << i;
-                    ASSERT_EQ(FirstResizeWeight(weights[i]), kResizeWeightOne - want_weight);
+                    ASSERT_EQ(weights[i], want_weight) << source << " to " << destination << " at " << i;
                 }
                 const int nearest = static_cast<int>((i + 0.5) * source / destination + 1e-7);
                 ASSERT_EQ(index[i], nearest) << source << " to " << destination << " at " << i;
@@ -51,10 +50,10 @@ TEST(ResizeMapping, IndicesStayInsideForHugeDestinations) {
     // Linear: the last position is the last pixel exactly, read as the second
     // of the last pair.
     std::vector<std::int32_t> first(1000000);
-    std::vector<std::uint32_t> weights(first.size());
+    std::vector<std::uint16_t> weights(first.size());
     MapLinearAxis(3, static_cast<int>(first.size()), first.data(), weights.data(), 1);
     EXPECT_EQ(first.back(), 1);
-    EXPECT_EQ(SecondResizeWeight(weights.back()), kResizeWeightOne);
+    EXPECT_EQ(weights.back(), kResizeWeightOne);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_P(ResizePath, KernelsMatchGenericOverTheirWholeRange) {
             source.data()[i] = static_cast<std::uint8_t>(random() % 3 == 0 ? 255 * (random() & 1) : random());
         }
         std::vector<std::int32_t> first(static_cast<std::size_t>(width));
-        std::vector<std::uint32_t> weights(first.size() * kResizeColumnWeightCopies);
+        std::vector<std::uint16_t> weights(first.size() * kResizeColumnWeightCopies);
         std::vector<std::uint16_t> want(4 * first.size()), got(want.size());
         // Vertical inputs: filtered values from 32 to 16352, both rows read to
         // their ends inside guarded memory.
@@ -106,15 +106,18 @@ TEST_P(ResizePath, KernelsMatchGenericOverTheirWholeRange) {
         GuardedMemory expected(4 * first.size()), actual(4 * first.size());
         auto* u = reinterpret_cast<std::uint16_t*>(upper.data());
         auto* d = reinterpret_cast<std::uint16_t*>(lower.data());
-        // Every weight for the first pixel across the widths, random ones elsewhere.
-        for (int weight = width - 1; weight <= kResizeWeightOne + 40; weight += 40) {
-            const int swept = weight > kResizeWeightOne ? kResizeWeightOne : weight;
+        // Every weight for the first pixel across the widths, random ones
+        // elsewhere; the ends, where the vertical kernels read one row alone
+        // or multiply by the largest weight, at every width.
+        std::vector<int> swept_weights = {0, 1, kResizeWeightOne - 1, kResizeWeightOne};
+        for (int weight = width - 1; weight < kResizeWeightOne; weight += 40) swept_weights.push_back(weight);
+        for (const int swept : swept_weights) {
             for (int x = 0; x < width; ++x) {
                 // The last pair ends on the row's last pixel.
                 first[x] = x == width - 1 ? source_width - 2 : static_cast<std::int32_t>(random() % (source_width - 1));
-                const std::uint32_t pair =
-                    PackResizeWeights(x == 0 ? swept : static_cast<int>(random() % (kResizeWeightOne + 1)));
-                for (int c = 0; c < kResizeColumnWeightCopies; ++c) weights[kResizeColumnWeightCopies * x + c] = pair;
+                const auto weight =
+                    static_cast<std::uint16_t>(x == 0 ? swept : static_cast<int>(random() % (kResizeWeightOne + 1)));
+                for (int c = 0; c < kResizeColumnWeightCopies; ++c) weights[kResizeColumnWeightCopies * x + c] = weight;
             }
             reference.horizontal(source.data(), first.data(), weights.data(), width, want.data());
             kernels.horizontal(source.data(), first.data(), weights.data(), width, got.data());

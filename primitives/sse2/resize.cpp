@@ -16,8 +16,10 @@ __m128i LoadPair(const std::uint8_t* source, std::int32_t first) {
     return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + 4 * static_cast<std::ptrdiff_t>(first)));
 }
 
-__m128i ColumnWeights(const std::uint32_t* weights, std::ptrdiff_t x) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + kResizeColumnWeightCopies * x));
+// The column's weight pair (16384 - w, w), once per channel.
+__m128i ColumnWeights(const std::uint16_t* weights, std::ptrdiff_t x) {
+    const __m128i second = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights + kResizeColumnWeightCopies * x));
+    return _mm_unpacklo_epi16(_mm_sub_epi16(_mm_set1_epi16(kResizeWeightOne), second), second);
 }
 
 // ((left * a + right * b + 128) >> 8) + 32 per channel, from channel-interleaved
@@ -38,7 +40,7 @@ __m128i FilterTwo(const std::uint8_t* source, const std::int32_t* first, __m128i
     return _mm_packs_epi32(a, b);
 }
 
-void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::uint32_t* weights,
+void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::uint16_t* weights,
                       int width, std::uint16_t* out) {
     std::ptrdiff_t x = 0;
     for (; x + 2 <= width; x += 2) {
@@ -53,42 +55,65 @@ void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, con
     }
 }
 
-// (upper * (16384 - f) + lower * f) >> 20 for four values; the rounding
-// came with the filtered values.
-__m128i Blend(__m128i upper_lower, __m128i weights) { return _mm_srai_epi32(_mm_madd_epi16(upper_lower, weights), 20); }
+// (upper * (16384 - f) + lower * f) >> 20 for 16-bit lanes. With upper = u
+// and lower = u + e (u >= 32: the rounding came with the values), the sum
+// over 2^14 is u + e * f / 2^14, so the result is (u + floor(e * f / 2^14)) >> 6,
+// and floor(e * f / 2^14) is the high half of 2e * 2f, both of which fit 16
+// signed bits (|2e| <= 32640, 2f <= 32766) for f < 16384.
+struct Blend {
+    __m128i twice_weight;
+    __m128i operator()(__m128i u, __m128i d) const {
+        const __m128i e = _mm_sub_epi16(d, u);
+        return _mm_srli_epi16(_mm_add_epi16(u, _mm_mulhi_epi16(_mm_add_epi16(e, e), twice_weight)), 6);
+    }
+};
 
-// Eight results as 16-bit values.
-__m128i BlendEight(const std::uint16_t* upper, const std::uint16_t* lower, __m128i weights) {
-    const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper));
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower));
-    return _mm_packs_epi32(Blend(_mm_unpacklo_epi16(u, d), weights), Blend(_mm_unpackhi_epi16(u, d), weights));
+// The upper row alone (f = 0): upper >> 6.
+struct Copy {
+    __m128i operator()(__m128i u, __m128i) const { return _mm_srli_epi16(u, 6); }
+};
+
+__m128i LoadEight(const std::uint16_t* values) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(values)); }
+
+// One destination row through `op`, which maps upper and lower lanes to
+// 16-bit results; every load and store stays inside the row.
+template <typename Op>
+void VerticalRow(const std::uint16_t* upper, const std::uint16_t* lower, int width, std::uint8_t* destination,
+                 Op op) {
+    const std::ptrdiff_t count = 4 * static_cast<std::ptrdiff_t>(width);
+    std::ptrdiff_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m128i low = op(LoadEight(upper + i), LoadEight(lower + i));
+        const __m128i high = op(LoadEight(upper + i + 8), LoadEight(lower + i + 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i), _mm_packus_epi16(low, high));
+    }
+    if (i + 8 <= count) {
+        const __m128i eight = op(LoadEight(upper + i), LoadEight(lower + i));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(destination + i), _mm_packus_epi16(eight, eight));
+        i += 8;
+    }
+    if (i < count) {
+        // One pixel left: four values.
+        const __m128i four = op(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + i)),
+                                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + i)));
+        const int pixel = _mm_cvtsi128_si32(_mm_packus_epi16(four, four));
+        std::memcpy(destination + i, &pixel, 4);
+    }
 }
 
 }  // namespace
 
 void ResizeVertical(const std::uint16_t* upper, const std::uint16_t* lower, int lower_weight, int width,
                     std::uint8_t* destination) {
-    const __m128i weights = _mm_set1_epi32(static_cast<int>(PackResizeWeights(lower_weight)));
-    const std::ptrdiff_t count = 4 * static_cast<std::ptrdiff_t>(width);
-    std::ptrdiff_t i = 0;
-    for (; i + 16 <= count; i += 16) {
-        const __m128i bytes = _mm_packus_epi16(BlendEight(upper + i, lower + i, weights),
-                                               BlendEight(upper + i + 8, lower + i + 8, weights));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i), bytes);
+    // The lower row alone is the lower row read as the upper one.
+    if (lower_weight == kResizeWeightOne) {
+        upper = lower;
+        lower_weight = 0;
     }
-    if (i + 8 <= count) {
-        const __m128i eight = BlendEight(upper + i, lower + i, weights);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(destination + i), _mm_packus_epi16(eight, eight));
-        i += 8;
-    }
-    if (i < count) {
-        // One pixel left: four values.
-        const __m128i u = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + i));
-        const __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + i));
-        const __m128i four = Blend(_mm_unpacklo_epi16(u, d), weights);
-        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(four, four), four);
-        const int pixel = _mm_cvtsi128_si32(packed);
-        std::memcpy(destination + i, &pixel, 4);
+    if (lower_weight == 0) {
+        VerticalRow(upper, upper, width, destination, Copy{});
+    } else {
+        VerticalRow(upper, lower, width, destination, Blend{_mm_set1_epi16(static_cast<short>(2 * lower_weight))});
     }
 }
 
