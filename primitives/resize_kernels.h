@@ -29,6 +29,13 @@ constexpr int kResizeColumnWeightCopies = 4;
 using ResizeVerticalRow = void (*)(const std::uint16_t* upper, const std::uint16_t* lower, int lower_weight,
                                    int width, std::uint8_t* destination);
 
+// Two destination rows blended from the same two filtered rows, each with its
+// own lower weight (both 0..16383): the vertical pass of each, with the
+// shared difference worked out once.
+using ResizeVerticalTwoRows = void (*)(const std::uint16_t* upper, const std::uint16_t* lower, int lower_weight0,
+                                       int lower_weight1, int width, std::uint8_t* destination0,
+                                       std::uint8_t* destination1);
+
 // Nearest neighbour: destination pixel x is a copy of source pixel columns[x].
 using ResizeNearestRow = void (*)(const std::uint8_t* source, const std::int32_t* columns, int width,
                                   std::uint8_t* destination);
@@ -36,6 +43,7 @@ using ResizeNearestRow = void (*)(const std::uint8_t* source, const std::int32_t
 struct ResizeKernels {
     ResizeHorizontalRow horizontal;
     ResizeVerticalRow vertical;
+    ResizeVerticalTwoRows vertical_two;
     ResizeNearestRow nearest;
 };
 
@@ -49,6 +57,8 @@ extern const ResizeKernels kResizeKernels;
 // Shared with the later paths, whose tables name them directly.
 void ResizeVertical(const std::uint16_t* upper, const std::uint16_t* lower, int lower_weight, int width,
                     std::uint8_t* destination);
+void ResizeVerticalTwo(const std::uint16_t* upper, const std::uint16_t* lower, int lower_weight0, int lower_weight1,
+                       int width, std::uint8_t* destination0, std::uint8_t* destination1);
 void ResizeNearest(const std::uint8_t* source, const std::int32_t* columns, int width, std::uint8_t* destination);
 }  // namespace sse2
 namespace ssse3 {

@@ -72,10 +72,22 @@ IppStatus RunLinear(const ResizeKernels& kernels, const ResizeImages& images) {
 
     const std::int32_t* first = memory.At<std::int32_t>(row_first);
     const std::uint16_t* weights = memory.At<std::uint16_t>(row_weights);
-    for (int y = 0; y < height; ++y) {
+    // Rows of both neighbours, with a weight strictly between.
+    auto blends = [&](int y) { return weights[y] != 0 && weights[y] != kResizeWeightOne; };
+    for (int y = 0; y < height;) {
         const int lower_weight = weights[y];
         const std::int32_t upper_row = first[y];
         const std::int32_t lower_row = upper_row + 1;
+        if (y + 1 < height && first[y + 1] == upper_row && blends(y) && blends(y + 1)) {
+            // Enlarging: two destination rows between the same source rows
+            // share the loads and the difference of the filtered rows.
+            const std::uint16_t* upper = rows.Get(upper_row, lower_row);
+            const std::uint16_t* lower = rows.Get(lower_row, upper_row);
+            kernels.vertical_two(upper, lower, lower_weight, weights[y + 1], width, DestinationRow(images, y),
+                                 DestinationRow(images, y + 1));
+            y += 2;
+            continue;
+        }
         // A row whose weight is 0 contributes nothing and is not filtered;
         // the other row stands in for it.
         const std::uint16_t* upper = nullptr;
@@ -89,6 +101,7 @@ IppStatus RunLinear(const ResizeKernels& kernels, const ResizeImages& images) {
             lower = rows.Get(lower_row, upper_row);
         }
         kernels.vertical(upper, lower, lower_weight, width, DestinationRow(images, y));
+        ++y;
     }
     return ippStsNoErr;
 }

@@ -45,6 +45,10 @@ IppStatus ResizeOnPath(CpuPath path, const ImageDescriptor& d, const ImageDescri
                         static_cast<double>(d.height) / s.height, IPPI_INTER_LINEAR);
 }
 
+std::vector<std::uint8_t> Bytes(const GuardedMemory& memory) {
+    return std::vector<std::uint8_t>(memory.data(), memory.data() + memory.size());
+}
+
 class ResizePath : public testing::TestWithParam<CpuPath> {
 protected:
     void SetUp() override {
@@ -104,6 +108,7 @@ TEST_P(ResizePath, KernelsMatchGenericOverTheirWholeRange) {
         // their ends inside guarded memory.
         GuardedMemory upper(want.size() * 2), lower(want.size() * 2, GuardedMemory::Flush::kStart);
         GuardedMemory expected(4 * first.size()), actual(4 * first.size());
+        GuardedMemory expected_second(4 * first.size()), actual_second(4 * first.size(), GuardedMemory::Flush::kStart);
         auto* u = reinterpret_cast<std::uint16_t*>(upper.data());
         auto* d = reinterpret_cast<std::uint16_t*>(lower.data());
         // Every weight for the first pixel across the widths, random ones
@@ -129,9 +134,16 @@ TEST_P(ResizePath, KernelsMatchGenericOverTheirWholeRange) {
             }
             reference.vertical(u, d, swept, width, expected.data());
             kernels.vertical(u, d, swept, width, actual.data());
-            ASSERT_EQ(std::vector<std::uint8_t>(actual.data(), actual.data() + actual.size()),
-                      std::vector<std::uint8_t>(expected.data(), expected.data() + expected.size()))
-                << "width " << width << " weight " << swept;
+            ASSERT_EQ(Bytes(actual), Bytes(expected)) << "width " << width << " weight " << swept;
+
+            // Two rows from the same pair: the swept weight beside a random one.
+            if (swept == kResizeWeightOne) continue;
+            const int other = static_cast<int>(random() % kResizeWeightOne);
+            reference.vertical_two(u, d, swept, other, width, expected.data(), expected_second.data());
+            kernels.vertical_two(u, d, swept, other, width, actual.data(), actual_second.data());
+            ASSERT_EQ(Bytes(actual), Bytes(expected)) << "width " << width << " weights " << swept << ", " << other;
+            ASSERT_EQ(Bytes(actual_second), Bytes(expected_second))
+                << "width " << width << " weights " << swept << ", " << other;
         }
     }
 }

@@ -30,6 +30,12 @@ void ResizeVertical(const std::uint16_t* upper, const std::uint16_t* lower, int 
     }
 }
 
+void ResizeVerticalTwo(const std::uint16_t* upper, const std::uint16_t* lower, int lower_weight0, int lower_weight1,
+                       int width, std::uint8_t* destination0, std::uint8_t* destination1) {
+    ResizeVertical(upper, lower, lower_weight0, width, destination0);
+    ResizeVertical(upper, lower, lower_weight1, width, destination1);
+}
+
 void ResizeNearest(const std::uint8_t* source, const std::int32_t* columns, int width, std::uint8_t* destination) {
     for (std::ptrdiff_t x = 0; x < width; ++x) {
         std::memcpy(destination + 4 * x, source + 4 * static_cast<std::ptrdiff_t>(columns[x]), 4);
@@ -38,6 +44,6 @@ void ResizeNearest(const std::uint8_t* source, const std::int32_t* columns, int 
 
 }  // namespace
 
-const ResizeKernels kResizeKernels{ResizeHorizontal, ResizeVertical, ResizeNearest};
+const ResizeKernels kResizeKernels{ResizeHorizontal, ResizeVertical, ResizeVerticalTwo, ResizeNearest};
 
 }  // namespace vastrel::generic

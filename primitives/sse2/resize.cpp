@@ -55,49 +55,67 @@ void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, con
     }
 }
 
-// (upper * (16384 - f) + lower * f) >> 20 for 16-bit lanes. With upper = u
+// (upper * (16384 - f) + lower * f) >> 20 for 16-bit lanes, for each of
+// kRows destination rows reading the same two filtered rows. With upper = u
 // and lower = u + e (u >= 32: the rounding came with the values), the sum
 // over 2^14 is u + e * f / 2^14, so the result is (u + floor(e * f / 2^14)) >> 6,
 // and floor(e * f / 2^14) is the high half of 2e * 2f, both of which fit 16
 // signed bits (|2e| <= 32640, 2f <= 32766) for f < 16384.
+template <int kRows>
 struct Blend {
-    __m128i twice_weight;
-    __m128i operator()(__m128i u, __m128i d) const {
+    static constexpr int kCount = kRows;
+    __m128i twice_weights[kRows];
+    void operator()(__m128i u, __m128i d, __m128i* results) const {
         const __m128i e = _mm_sub_epi16(d, u);
-        return _mm_srli_epi16(_mm_add_epi16(u, _mm_mulhi_epi16(_mm_add_epi16(e, e), twice_weight)), 6);
+        const __m128i twice_e = _mm_add_epi16(e, e);
+        for (int r = 0; r < kRows; ++r) {
+            results[r] = _mm_srli_epi16(_mm_add_epi16(u, _mm_mulhi_epi16(twice_e, twice_weights[r])), 6);
+        }
     }
 };
 
+__m128i TwiceWeight(int lower_weight) { return _mm_set1_epi16(static_cast<short>(2 * lower_weight)); }
+
 // The upper row alone (f = 0): upper >> 6.
 struct Copy {
-    __m128i operator()(__m128i u, __m128i) const { return _mm_srli_epi16(u, 6); }
+    static constexpr int kCount = 1;
+    void operator()(__m128i u, __m128i, __m128i* results) const { results[0] = _mm_srli_epi16(u, 6); }
 };
 
 __m128i LoadEight(const std::uint16_t* values) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(values)); }
 
-// One destination row through `op`, which maps upper and lower lanes to
-// 16-bit results; every load and store stays inside the row.
+__m128i LoadFour(const std::uint16_t* values) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(values)); }
+
+// Op::kCount destination rows through `op`, which maps upper and lower lanes
+// to each row's 16-bit results; every load and store stays inside the rows.
 template <typename Op>
-void VerticalRow(const std::uint16_t* upper, const std::uint16_t* lower, int width, std::uint8_t* destination,
-                 Op op) {
+void VerticalRows(const std::uint16_t* upper, const std::uint16_t* lower, int width,
+                  std::uint8_t* const* destinations, const Op& op) {
+    constexpr int kRows = Op::kCount;
     const std::ptrdiff_t count = 4 * static_cast<std::ptrdiff_t>(width);
     std::ptrdiff_t i = 0;
+    __m128i low[kRows], high[kRows];
     for (; i + 16 <= count; i += 16) {
-        const __m128i low = op(LoadEight(upper + i), LoadEight(lower + i));
-        const __m128i high = op(LoadEight(upper + i + 8), LoadEight(lower + i + 8));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i), _mm_packus_epi16(low, high));
+        op(LoadEight(upper + i), LoadEight(lower + i), low);
+        op(LoadEight(upper + i + 8), LoadEight(lower + i + 8), high);
+        for (int r = 0; r < kRows; ++r) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(destinations[r] + i), _mm_packus_epi16(low[r], high[r]));
+        }
     }
     if (i + 8 <= count) {
-        const __m128i eight = op(LoadEight(upper + i), LoadEight(lower + i));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(destination + i), _mm_packus_epi16(eight, eight));
+        op(LoadEight(upper + i), LoadEight(lower + i), low);
+        for (int r = 0; r < kRows; ++r) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(destinations[r] + i), _mm_packus_epi16(low[r], low[r]));
+        }
         i += 8;
     }
     if (i < count) {
         // One pixel left: four values.
-        const __m128i four = op(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + i)),
-                                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + i)));
-        const int pixel = _mm_cvtsi128_si32(_mm_packus_epi16(four, four));
-        std::memcpy(destination + i, &pixel, 4);
+        op(LoadFour(upper + i), LoadFour(lower + i), low);
+        for (int r = 0; r < kRows; ++r) {
+            const int pixel = _mm_cvtsi128_si32(_mm_packus_epi16(low[r], low[r]));
+            std::memcpy(destinations[r] + i, &pixel, 4);
+        }
     }
 }
 
@@ -111,10 +129,16 @@ void ResizeVertical(const std::uint16_t* upper, const std::uint16_t* lower, int 
         lower_weight = 0;
     }
     if (lower_weight == 0) {
-        VerticalRow(upper, upper, width, destination, Copy{});
+        VerticalRows(upper, upper, width, &destination, Copy{});
     } else {
-        VerticalRow(upper, lower, width, destination, Blend{_mm_set1_epi16(static_cast<short>(2 * lower_weight))});
+        VerticalRows(upper, lower, width, &destination, Blend<1>{{TwiceWeight(lower_weight)}});
     }
+}
+
+void ResizeVerticalTwo(const std::uint16_t* upper, const std::uint16_t* lower, int lower_weight0, int lower_weight1,
+                       int width, std::uint8_t* destination0, std::uint8_t* destination1) {
+    std::uint8_t* const destinations[2] = {destination0, destination1};
+    VerticalRows(upper, lower, width, destinations, Blend<2>{{TwiceWeight(lower_weight0), TwiceWeight(lower_weight1)}});
 }
 
 void ResizeNearest(const std::uint8_t* source, const std::int32_t* columns, int width, std::uint8_t* destination) {
@@ -131,6 +155,6 @@ void ResizeNearest(const std::uint8_t* source, const std::int32_t* columns, int 
     }
 }
 
-const ResizeKernels kResizeKernels{ResizeHorizontal, ResizeVertical, ResizeNearest};
+const ResizeKernels kResizeKernels{ResizeHorizontal, ResizeVertical, ResizeVerticalTwo, ResizeNearest};
 
 }  // namespace vastrel::sse2

@@ -59,6 +59,6 @@ void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, con
     }
 }
 
-const ResizeKernels kResizeKernels{ResizeHorizontal, sse2::ResizeVertical, sse2::ResizeNearest};
+const ResizeKernels kResizeKernels{ResizeHorizontal, sse2::ResizeVertical, sse2::ResizeVerticalTwo, sse2::ResizeNearest};
 
 }  // namespace vastrel::ssse3
