@@ -10,17 +10,20 @@
 namespace vastrel {
 
 // Horizontal pass of one source row: for each destination column x and
-// channel c, with p = source + 4 * first[x] and w = weights[4x] (see
-// resize_mapping.h; each column's weight is stored four times):
+// channel c, with p = source + 4 * first[x] and w = weights[4x] / -2 (see
+// resize_mapping.h; each column's weight is stored four times, as -2w):
 //   out[4x + c] = ((p[c] * (16384 - w) + p[4 + c] * w + 128) >> 8) + 32
 // that is the value in units of 1/64 (0..16320) plus 32, which carries the
 // vertical pass's rounding: (u + 32) * (16384 - f) + (d + 32) * f adds
 // exactly 32 * 16384 = 524288.
 using ResizeHorizontalRow = void (*)(const std::uint8_t* source, const std::int32_t* first,
-                                     const std::uint16_t* weights, int width, std::uint16_t* out);
+                                     const std::int16_t* weights, int width, std::uint16_t* out);
 
-// Column weights are stored this many times each: one 16-bit lane per channel.
+// Column weights are stored this many times each, one 16-bit lane per
+// channel, and scaled by this factor: -2w fits 16 signed bits for every w up
+// to 16384, and is what the vector kernels multiply by.
 constexpr int kResizeColumnWeightCopies = 4;
+constexpr int kResizeColumnWeightScale = -2;
 
 // Vertical pass over the horizontal pass's output (rounding already
 // included, so every value is 32..16352): for each of the 4 * width values
@@ -63,7 +66,7 @@ void ResizeNearest(const std::uint8_t* source, const std::int32_t* columns, int 
 }  // namespace sse2
 namespace ssse3 {
 extern const ResizeKernels kResizeKernels;
-void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::uint16_t* weights,
+void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::int16_t* weights,
                       int width, std::uint16_t* out);
 }  // namespace ssse3
 namespace sse41 {

@@ -46,7 +46,8 @@ private:
 
 }  // namespace
 
-void MapLinearAxis(int source_size, int destination_size, std::int32_t* first, std::uint16_t* weights, int copies) {
+void MapLinearAxis(int source_size, int destination_size, std::int32_t* first, std::int16_t* weights, int scale,
+                   int copies) {
     const std::int32_t last = source_size - 1;
     // i * last / (destination - 1); a destination of one pixel has the single position 0.
     Positions positions(0, last, destination_size > 1 ? destination_size - 1 : 1);
@@ -66,7 +67,7 @@ void MapLinearAxis(int source_size, int destination_size, std::int32_t* first, s
             weight = static_cast<int>(fraction * kResizeWeightOne + kPositionSlack);
         }
         for (int c = 0; c < copies; ++c) {
-            weights[static_cast<std::ptrdiff_t>(i) * copies + c] = static_cast<std::uint16_t>(weight);
+            weights[static_cast<std::ptrdiff_t>(i) * copies + c] = static_cast<std::int16_t>(weight * scale);
         }
     }
 }

@@ -22,7 +22,7 @@ Ipp8u* DestinationRow(const ResizeImages& images, int row) {
 class FilteredRows {
 public:
     FilteredRows(const ResizeKernels& kernels, const ResizeImages& images, const std::int32_t* column_first,
-                 const std::uint16_t* column_weights, std::uint16_t* slot0, std::uint16_t* slot1)
+                 const std::int16_t* column_weights, std::uint16_t* slot0, std::uint16_t* slot1)
         : kernels_(kernels), images_(images), column_first_(column_first), column_weights_(column_weights),
           slots_{slot0, slot1} {}
 
@@ -46,7 +46,7 @@ private:
     const ResizeKernels& kernels_;
     const ResizeImages& images_;
     const std::int32_t* column_first_;
-    const std::uint16_t* column_weights_;
+    const std::int16_t* column_weights_;
     std::uint16_t* slots_[2];
     std::int32_t rows_[2] = {-1, -1};
 };
@@ -56,22 +56,22 @@ IppStatus RunLinear(const ResizeKernels& kernels, const ResizeImages& images) {
     const int height = images.destination_size.height;
     WorkingMemory memory;
     const std::size_t column_first = memory.Reserve(Count(width), sizeof(std::int32_t));
-    const std::size_t column_weights = memory.Reserve(Count(width), kResizeColumnWeightCopies * sizeof(std::uint16_t));
+    const std::size_t column_weights = memory.Reserve(Count(width), kResizeColumnWeightCopies * sizeof(std::int16_t));
     const std::size_t row_first = memory.Reserve(Count(height), sizeof(std::int32_t));
-    const std::size_t row_weights = memory.Reserve(Count(height), sizeof(std::uint16_t));
+    const std::size_t row_weights = memory.Reserve(Count(height), sizeof(std::int16_t));
     const std::size_t slot0 = memory.Reserve(Count(width), 4 * sizeof(std::uint16_t));
     const std::size_t slot1 = memory.Reserve(Count(width), 4 * sizeof(std::uint16_t));
     if (!memory.Allocate()) return ippStsMemAllocErr;
 
     MapLinearAxis(images.source_size.width, width, memory.At<std::int32_t>(column_first),
-                  memory.At<std::uint16_t>(column_weights), kResizeColumnWeightCopies);
+                  memory.At<std::int16_t>(column_weights), kResizeColumnWeightScale, kResizeColumnWeightCopies);
     MapLinearAxis(images.source_size.height, height, memory.At<std::int32_t>(row_first),
-                  memory.At<std::uint16_t>(row_weights), 1);
-    FilteredRows rows(kernels, images, memory.At<std::int32_t>(column_first), memory.At<std::uint16_t>(column_weights),
+                  memory.At<std::int16_t>(row_weights), 1, 1);
+    FilteredRows rows(kernels, images, memory.At<std::int32_t>(column_first), memory.At<std::int16_t>(column_weights),
                       memory.At<std::uint16_t>(slot0), memory.At<std::uint16_t>(slot1));
 
     const std::int32_t* first = memory.At<std::int32_t>(row_first);
-    const std::uint16_t* weights = memory.At<std::uint16_t>(row_weights);
+    const std::int16_t* weights = memory.At<std::int16_t>(row_weights);
     // Rows of both neighbours, with a weight strictly between.
     auto blends = [&](int y) { return weights[y] != 0 && weights[y] != kResizeWeightOne; };
     for (int y = 0; y < height;) {

@@ -20,18 +20,21 @@ bool FitsInt16(int v) { return v >= INT16_MIN && v <= INT16_MAX; }
 
 TEST(ResizeFixedPoint, HorizontalStepIsTheRoundedHighProductExhaustive) {
     // (left * (16384 - w) + right * w + 128) >> 8 = 64 * left + step(right - left, w)
-    // for every difference and weight; then for every pixel pair at a few weights.
+    // for every difference and weight, the step being the rounded high
+    // product of -64e and the stored weight -2w; then for every pixel pair
+    // at a few weights.
     for (int e = -255; e <= 255; ++e) {
+        ASSERT_TRUE(FitsInt16(-64 * e));
         for (int w = 0; w <= kResizeWeightOne; ++w) {
-            ASSERT_TRUE(FitsInt16(128 * e));
-            ASSERT_EQ(MulHighRounded(128 * e, w), (e * w + 128) >> 8) << e << " " << w;
+            ASSERT_TRUE(FitsInt16(-2 * w));
+            ASSERT_EQ(MulHighRounded(-64 * e, -2 * w), (e * w + 128) >> 8) << e << " " << w;
         }
     }
     for (int w : {0, 1, 127, 128, 8191, 8192, 16383, kResizeWeightOne}) {
         for (int left = 0; left < 256; ++left) {
             for (int right = 0; right < 256; ++right) {
                 const int want = (left * (kResizeWeightOne - w) + right * w + 128) >> 8;
-                ASSERT_EQ(64 * left + MulHighRounded(128 * (right - left), w), want)
+                ASSERT_EQ(64 * left + MulHighRounded(64 * (left - right), -2 * w), want)
                     << left << " " << right << " " << w;
             }
         }

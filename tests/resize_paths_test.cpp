@@ -102,7 +102,7 @@ TEST_P(ResizePath, KernelsMatchGenericOverTheirWholeRange) {
             source.data()[i] = static_cast<std::uint8_t>(random() % 3 == 0 ? 255 * (random() & 1) : random());
         }
         std::vector<std::int32_t> first(static_cast<std::size_t>(width));
-        std::vector<std::uint16_t> weights(first.size() * kResizeColumnWeightCopies);
+        std::vector<std::int16_t> weights(first.size() * kResizeColumnWeightCopies);
         std::vector<std::uint16_t> want(4 * first.size()), got(want.size());
         // Vertical inputs: filtered values from 32 to 16352, both rows read to
         // their ends inside guarded memory.
@@ -120,8 +120,8 @@ TEST_P(ResizePath, KernelsMatchGenericOverTheirWholeRange) {
             for (int x = 0; x < width; ++x) {
                 // The last pair ends on the row's last pixel.
                 first[x] = x == width - 1 ? source_width - 2 : static_cast<std::int32_t>(random() % (source_width - 1));
-                const auto weight =
-                    static_cast<std::uint16_t>(x == 0 ? swept : static_cast<int>(random() % (kResizeWeightOne + 1)));
+                const auto weight = static_cast<std::int16_t>(
+                    kResizeColumnWeightScale * (x == 0 ? swept : static_cast<int>(random() % (kResizeWeightOne + 1))));
                 for (int c = 0; c < kResizeColumnWeightCopies; ++c) weights[kResizeColumnWeightCopies * x + c] = weight;
             }
             reference.horizontal(source.data(), first.data(), weights.data(), width, want.data());

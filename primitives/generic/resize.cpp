@@ -9,11 +9,11 @@
 namespace vastrel::generic {
 namespace {
 
-void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::uint16_t* weights,
+void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::int16_t* weights,
                       int width, std::uint16_t* out) {
     for (std::ptrdiff_t x = 0; x < width; ++x) {
         const std::uint8_t* pair = source + 4 * static_cast<std::ptrdiff_t>(first[x]);
-        const int b = weights[kResizeColumnWeightCopies * x];
+        const int b = weights[kResizeColumnWeightCopies * x] / kResizeColumnWeightScale;
         const int a = kResizeWeightOne - b;
         for (int c = 0; c < 4; ++c) {
             out[4 * x + c] = static_cast<std::uint16_t>(((pair[c] * a + pair[4 + c] * b + 128) >> 8) + 32);

@@ -16,10 +16,12 @@ __m128i LoadPair(const std::uint8_t* source, std::int32_t first) {
     return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + 4 * static_cast<std::ptrdiff_t>(first)));
 }
 
-// The column's weight pair (16384 - w, w), once per channel.
-__m128i ColumnWeights(const std::uint16_t* weights, std::ptrdiff_t x) {
-    const __m128i second = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights + kResizeColumnWeightCopies * x));
-    return _mm_unpacklo_epi16(_mm_sub_epi16(_mm_set1_epi16(kResizeWeightOne), second), second);
+// The column's weight pair (16384 - w, w), once per channel, from the stored -2w.
+__m128i ColumnWeights(const std::int16_t* weights, std::ptrdiff_t x) {
+    const __m128i stored = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights + kResizeColumnWeightCopies * x));
+    const __m128i negative = _mm_srai_epi16(stored, 1);
+    return _mm_unpacklo_epi16(_mm_add_epi16(_mm_set1_epi16(kResizeWeightOne), negative),
+                              _mm_sub_epi16(_mm_setzero_si128(), negative));
 }
 
 // ((left * a + right * b + 128) >> 8) + 32 per channel, from channel-interleaved
@@ -40,7 +42,7 @@ __m128i FilterTwo(const std::uint8_t* source, const std::int32_t* first, __m128i
     return _mm_packs_epi32(a, b);
 }
 
-void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::uint16_t* weights,
+void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::int16_t* weights,
                       int width, std::uint16_t* out) {
     std::ptrdiff_t x = 0;
     for (; x + 2 <= width; x += 2) {

@@ -16,29 +16,29 @@ __m128i LoadPair(const std::uint8_t* source, std::int32_t first) {
 }
 
 // Two destination pixels from their pairs (left A, right A, left B, right B)
-// and their weights (w of A four times, then of B). Since 16384 * left is a
-// multiple of 256,
+// and their stored weights (-2w of A four times, then of B). Since
+// 16384 * left is a multiple of 256,
 //   ((left * (16384 - w) + right * w + 128) >> 8) = 64 * left + ((e * w + 128) >> 8)
 // with e = right - left, and (e * w + 128) >> 8 is pmulhrsw's
-// (128e * w + 2^14) >> 15 exactly: |128e| <= 32640 and w <= 16384 fit.
+// (-64e * -2w + 2^14) >> 15 exactly: |64e| <= 16320 and -2w >= -32768 fit.
 __m128i FilterTwo(__m128i pairs, __m128i weights) {
     // Each channel's left byte beside its right byte.
     const __m128i left_right =
         _mm_shuffle_epi8(pairs, _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15));
-    // Byte weights (-1, 1) and (64, 0) per 16-bit lane.
-    const __m128i e = _mm_maddubs_epi16(left_right, _mm_set1_epi16(0x01FF));
+    // Byte weights (64, -64) and (64, 0) per 16-bit lane.
+    const __m128i negative_e = _mm_maddubs_epi16(left_right, _mm_set1_epi16(-64 * 256 + 64));
     const __m128i left = _mm_maddubs_epi16(left_right, _mm_set1_epi16(64));
-    const __m128i step = _mm_mulhrs_epi16(_mm_slli_epi16(e, 7), weights);
+    const __m128i step = _mm_mulhrs_epi16(negative_e, weights);
     return _mm_add_epi16(_mm_add_epi16(left, _mm_set1_epi16(32)), step);
 }
 
-__m128i ColumnWeights(const std::uint16_t* weights, std::ptrdiff_t x) {
+__m128i ColumnWeights(const std::int16_t* weights, std::ptrdiff_t x) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + kResizeColumnWeightCopies * x));
 }
 
 }  // namespace
 
-void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::uint16_t* weights,
+void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::int16_t* weights,
                       int width, std::uint16_t* out) {
     std::ptrdiff_t x = 0;
     for (; x + 4 <= width; x += 4) {
