@@ -19,6 +19,12 @@ namespace vastrel {
 using ResizeHorizontalRow = void (*)(const std::uint8_t* source, const std::int32_t* first,
                                      const std::int16_t* weights, int width, std::uint16_t* out);
 
+// The horizontal pass of two source rows over the same columns, in one pass
+// that loads each column's position and weights once.
+using ResizeHorizontalTwoRows = void (*)(const std::uint8_t* source0, const std::uint8_t* source1,
+                                         const std::int32_t* first, const std::int16_t* weights, int width,
+                                         std::uint16_t* out0, std::uint16_t* out1);
+
 // Column weights are stored this many times each, one 16-bit lane per
 // channel, and scaled by this factor: -2w fits 16 signed bits for every w up
 // to 16384, and is what the vector kernels multiply by.
@@ -45,6 +51,7 @@ using ResizeNearestRow = void (*)(const std::uint8_t* source, const std::int32_t
 
 struct ResizeKernels {
     ResizeHorizontalRow horizontal;
+    ResizeHorizontalTwoRows horizontal_two;
     ResizeVerticalRow vertical;
     ResizeVerticalTwoRows vertical_two;
     ResizeNearestRow nearest;
@@ -68,6 +75,8 @@ namespace ssse3 {
 extern const ResizeKernels kResizeKernels;
 void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::int16_t* weights,
                       int width, std::uint16_t* out);
+void ResizeHorizontalTwo(const std::uint8_t* source0, const std::uint8_t* source1, const std::int32_t* first,
+                         const std::int16_t* weights, int width, std::uint16_t* out0, std::uint16_t* out1);
 }  // namespace ssse3
 namespace sse41 {
 extern const ResizeKernels kResizeKernels;

@@ -26,6 +26,16 @@ public:
         : kernels_(kernels), images_(images), column_first_(column_first), column_weights_(column_weights),
           slots_{slot0, slot1} {}
 
+    // Filters rows `upper` and `lower` together, when neither is held, so
+    // that the following Get calls find both.
+    void Prepare(std::int32_t upper, std::int32_t lower) {
+        if (Holds(upper) || Holds(lower)) return;
+        kernels_.horizontal_two(SourceRow(images_, upper), SourceRow(images_, lower), column_first_, column_weights_,
+                                images_.destination_size.width, slots_[0], slots_[1]);
+        rows_[0] = upper;
+        rows_[1] = lower;
+    }
+
     // The filtered source row `row`, computed unless a slot holds it; the
     // slot holding `keep` is not reused.
     const std::uint16_t* Get(std::int32_t row, std::int32_t keep) {
@@ -43,6 +53,8 @@ public:
     }
 
 private:
+    bool Holds(std::int32_t row) const { return rows_[0] == row || rows_[1] == row; }
+
     const ResizeKernels& kernels_;
     const ResizeImages& images_;
     const std::int32_t* column_first_;
@@ -81,6 +93,7 @@ IppStatus RunLinear(const ResizeKernels& kernels, const ResizeImages& images) {
         if (y + 1 < height && first[y + 1] == upper_row && blends(y) && blends(y + 1)) {
             // Enlarging: two destination rows between the same source rows
             // share the loads and the difference of the filtered rows.
+            rows.Prepare(upper_row, lower_row);
             const std::uint16_t* upper = rows.Get(upper_row, lower_row);
             const std::uint16_t* lower = rows.Get(lower_row, upper_row);
             kernels.vertical_two(upper, lower, lower_weight, weights[y + 1], width, DestinationRow(images, y),
@@ -97,6 +110,7 @@ IppStatus RunLinear(const ResizeKernels& kernels, const ResizeImages& images) {
         } else if (lower_weight == kResizeWeightOne) {
             upper = lower = rows.Get(lower_row, -1);
         } else {
+            rows.Prepare(upper_row, lower_row);
             upper = rows.Get(upper_row, lower_row);
             lower = rows.Get(lower_row, upper_row);
         }

@@ -3,6 +3,7 @@
 // so any read or write outside the images faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -97,13 +98,16 @@ TEST_P(ResizePath, KernelsMatchGenericOverTheirWholeRange) {
     std::mt19937 random(11);
     for (int width = 1; width <= 40; ++width) {
         const int source_width = width + 3;
+        // A second row, flush against the guard the other way, for the two-row pass.
         GuardedMemory source(4 * static_cast<std::size_t>(source_width));
+        GuardedMemory source2(source.size(), GuardedMemory::Flush::kStart);
         for (std::size_t i = 0; i < source.size(); ++i) {
             source.data()[i] = static_cast<std::uint8_t>(random() % 3 == 0 ? 255 * (random() & 1) : random());
+            source2.data()[i] = static_cast<std::uint8_t>(random());
         }
         std::vector<std::int32_t> first(static_cast<std::size_t>(width));
         std::vector<std::int16_t> weights(first.size() * kResizeColumnWeightCopies);
-        std::vector<std::uint16_t> want(4 * first.size()), got(want.size());
+        std::vector<std::uint16_t> want(4 * first.size()), got(want.size()), want2(want.size()), got2(want.size());
         // Vertical inputs: filtered values from 32 to 16352, both rows read to
         // their ends inside guarded memory.
         GuardedMemory upper(want.size() * 2), lower(want.size() * 2, GuardedMemory::Flush::kStart);
@@ -127,6 +131,12 @@ TEST_P(ResizePath, KernelsMatchGenericOverTheirWholeRange) {
             reference.horizontal(source.data(), first.data(), weights.data(), width, want.data());
             kernels.horizontal(source.data(), first.data(), weights.data(), width, got.data());
             ASSERT_EQ(got, want) << "width " << width << " weight " << swept;
+            reference.horizontal(source2.data(), first.data(), weights.data(), width, want2.data());
+            std::fill(got.begin(), got.end(), 0);
+            kernels.horizontal_two(source.data(), source2.data(), first.data(), weights.data(), width, got.data(),
+                                   got2.data());
+            ASSERT_EQ(got, want) << "width " << width << " weight " << swept << ", first of two rows";
+            ASSERT_EQ(got2, want2) << "width " << width << " weight " << swept << ", second of two rows";
 
             for (std::size_t i = 0; i < want.size(); ++i) {
                 u[i] = static_cast<std::uint16_t>(32 + (random() % 4 == 0 ? 16320 : random() % 16321));

@@ -21,6 +21,12 @@ void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, con
     }
 }
 
+void ResizeHorizontalTwo(const std::uint8_t* source0, const std::uint8_t* source1, const std::int32_t* first,
+                         const std::int16_t* weights, int width, std::uint16_t* out0, std::uint16_t* out1) {
+    ResizeHorizontal(source0, first, weights, width, out0);
+    ResizeHorizontal(source1, first, weights, width, out1);
+}
+
 void ResizeVertical(const std::uint16_t* upper, const std::uint16_t* lower, int lower_weight, int width,
                     std::uint8_t* destination) {
     const int upper_weight = kResizeWeightOne - lower_weight;
@@ -44,6 +50,7 @@ void ResizeNearest(const std::uint8_t* source, const std::int32_t* columns, int 
 
 }  // namespace
 
-const ResizeKernels kResizeKernels{ResizeHorizontal, ResizeVertical, ResizeVerticalTwo, ResizeNearest};
+const ResizeKernels kResizeKernels{ResizeHorizontal, ResizeHorizontalTwo, ResizeVertical, ResizeVerticalTwo,
+                                   ResizeNearest};
 
 }  // namespace vastrel::generic

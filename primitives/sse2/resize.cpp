@@ -57,6 +57,12 @@ void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, con
     }
 }
 
+void ResizeHorizontalTwo(const std::uint8_t* source0, const std::uint8_t* source1, const std::int32_t* first,
+                         const std::int16_t* weights, int width, std::uint16_t* out0, std::uint16_t* out1) {
+    ResizeHorizontal(source0, first, weights, width, out0);
+    ResizeHorizontal(source1, first, weights, width, out1);
+}
+
 // (upper * (16384 - f) + lower * f) >> 20 for 16-bit lanes, for each of
 // kRows destination rows reading the same two filtered rows. With upper = u
 // and lower = u + e (u >= 32: the rounding came with the values), the sum
@@ -157,6 +163,7 @@ void ResizeNearest(const std::uint8_t* source, const std::int32_t* columns, int 
     }
 }
 
-const ResizeKernels kResizeKernels{ResizeHorizontal, ResizeVertical, ResizeVerticalTwo, ResizeNearest};
+const ResizeKernels kResizeKernels{ResizeHorizontal, ResizeHorizontalTwo, ResizeVertical, ResizeVerticalTwo,
+                                   ResizeNearest};
 
 }  // namespace vastrel::sse2

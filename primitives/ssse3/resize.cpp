@@ -59,6 +59,25 @@ void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, con
     }
 }
 
-const ResizeKernels kResizeKernels{ResizeHorizontal, sse2::ResizeVertical, sse2::ResizeVerticalTwo, sse2::ResizeNearest};
+void ResizeHorizontalTwo(const std::uint8_t* source0, const std::uint8_t* source1, const std::int32_t* first,
+                         const std::int16_t* weights, int width, std::uint16_t* out0, std::uint16_t* out1) {
+    std::ptrdiff_t x = 0;
+    for (; x + 2 <= width; x += 2) {
+        const std::int32_t a = first[x];
+        const std::int32_t b = first[x + 1];
+        const __m128i w = ColumnWeights(weights, x);
+        const __m128i ab0 = _mm_unpacklo_epi64(LoadPair(source0, a), LoadPair(source0, b));
+        const __m128i ab1 = _mm_unpacklo_epi64(LoadPair(source1, a), LoadPair(source1, b));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out0 + 4 * x), FilterTwo(ab0, w));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out1 + 4 * x), FilterTwo(ab1, w));
+    }
+    if (x < width) {
+        ResizeHorizontal(source0, first + x, weights + kResizeColumnWeightCopies * x, 1, out0 + 4 * x);
+        ResizeHorizontal(source1, first + x, weights + kResizeColumnWeightCopies * x, 1, out1 + 4 * x);
+    }
+}
+
+const ResizeKernels kResizeKernels{ResizeHorizontal, ResizeHorizontalTwo, sse2::ResizeVertical,
+                                   sse2::ResizeVerticalTwo, sse2::ResizeNearest};
 
 }  // namespace vastrel::ssse3
