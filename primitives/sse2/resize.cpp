@@ -16,12 +16,14 @@ __m128i LoadPair(const std::uint8_t* source, std::int32_t first) {
     return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + 4 * static_cast<std::ptrdiff_t>(first)));
 }
 
-// The column's weight pair (16384 - w, w), once per channel, from the stored -2w.
-__m128i ColumnWeights(const std::int16_t* weights, std::ptrdiff_t x) {
-    const __m128i stored = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights + kResizeColumnWeightCopies * x));
+// Weight pairs (16384 - w, w), once per channel, from stored -2w values:
+// the low four lanes' pairs in *low, the high four's in *high.
+void WeightPairs(__m128i stored, __m128i* low, __m128i* high) {
     const __m128i negative = _mm_srai_epi16(stored, 1);
-    return _mm_unpacklo_epi16(_mm_add_epi16(_mm_set1_epi16(kResizeWeightOne), negative),
-                              _mm_sub_epi16(_mm_setzero_si128(), negative));
+    const __m128i first = _mm_add_epi16(_mm_set1_epi16(kResizeWeightOne), negative);
+    const __m128i second = _mm_sub_epi16(_mm_setzero_si128(), negative);
+    *low = _mm_unpacklo_epi16(first, second);
+    *high = _mm_unpackhi_epi16(first, second);
 }
 
 // ((left * a + right * b + 128) >> 8) + 32 per channel, from channel-interleaved
@@ -45,14 +47,19 @@ __m128i FilterTwo(const std::uint8_t* source, const std::int32_t* first, __m128i
 void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::int16_t* weights,
                       int width, std::uint16_t* out) {
     std::ptrdiff_t x = 0;
+    __m128i weights_a, weights_b;
     for (; x + 2 <= width; x += 2) {
-        const __m128i two = FilterTwo(source, first + x, ColumnWeights(weights, x), ColumnWeights(weights, x + 1));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x), two);
+        // Both columns' weights in one load.
+        WeightPairs(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + kResizeColumnWeightCopies * x)),
+                    &weights_a, &weights_b);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x), FilterTwo(source, first + x, weights_a, weights_b));
     }
-    for (; x < width; ++x) {
+    if (x < width) {
+        WeightPairs(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights + kResizeColumnWeightCopies * x)),
+                    &weights_a, &weights_b);
         const __m128i pair = LoadPair(source, first[x]);
         const __m128i interleaved = _mm_unpacklo_epi8(_mm_unpacklo_epi8(pair, _mm_srli_si128(pair, 4)), _mm_setzero_si128());
-        const __m128i h = Filter(interleaved, ColumnWeights(weights, x));
+        const __m128i h = Filter(interleaved, weights_a);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 4 * x), _mm_packs_epi32(h, h));
     }
 }
