@@ -46,7 +46,8 @@ private:
 
 }  // namespace
 
-void MapLinearAxis(int source_size, int destination_size, std::int32_t* first, std::uint32_t* weights, int copies) {
+void MapLinearAxis(int source_size, int destination_size, std::int32_t* first, std::int16_t* weights, int scale,
+                   int copies) {
     const std::int32_t last = source_size - 1;
     // i * last / (destination - 1); a destination of one pixel has the single position 0.
     Positions positions(0, last, destination_size > 1 ? destination_size - 1 : 1);
@@ -54,18 +55,20 @@ void MapLinearAxis(int source_size, int destination_size, std::int32_t* first, s
         std::int64_t whole;
         double fraction;
         positions.Current(&whole, &fraction);
-        std::uint32_t pair;
+        int weight;
         if (whole >= last) {
             // The last source pixel exactly, read as the second of a pair so
             // nothing beyond it is touched.
             first[i] = last - 1;
-            pair = PackResizeWeights(kResizeWeightOne);
+            weight = kResizeWeightOne;
         } else {
             first[i] = static_cast<std::int32_t>(whole);
             // Truncation toward zero: a fraction the slack pushed below zero gives 0.
-            pair = PackResizeWeights(static_cast<int>(fraction * kResizeWeightOne + kPositionSlack));
+            weight = static_cast<int>(fraction * kResizeWeightOne + kPositionSlack);
         }
-        for (int c = 0; c < copies; ++c) weights[static_cast<std::ptrdiff_t>(i) * copies + c] = pair;
+        for (int c = 0; c < copies; ++c) {
+            weights[static_cast<std::ptrdiff_t>(i) * copies + c] = static_cast<std::int16_t>(weight * scale);
+        }
     }
 }
 

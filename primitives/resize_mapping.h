@@ -11,22 +11,16 @@ namespace vastrel {
 // Weights are in units of 1/16384.
 constexpr int kResizeWeightOne = 16384;
 
-// A weight pair as the kernels read it: the first neighbour's weight in the
-// low 16 bits, the second's in the high 16 bits (in memory: first, second).
-constexpr std::uint32_t PackResizeWeights(int second_weight) {
-    return static_cast<std::uint32_t>(kResizeWeightOne - second_weight) |
-           (static_cast<std::uint32_t>(second_weight) << 16);
-}
-constexpr int FirstResizeWeight(std::uint32_t pair) { return static_cast<int>(pair & 0xFFFFu); }
-constexpr int SecondResizeWeight(std::uint32_t pair) { return static_cast<int>(pair >> 16); }
-
 // Corner-aligned linear sampling along one axis (source_size >= 2,
 // destination_size >= 1). For each destination index i, writes the first of
 // the two neighbouring source indices (the second is first[i] + 1, always
-// inside the source) and their weight pair, `copies` times in a row at
-// weights[i * copies], so that a vector kernel can load a column's pair
-// already repeated for every channel.
-void MapLinearAxis(int source_size, int destination_size, std::int32_t* first, std::uint32_t* weights, int copies);
+// inside the source) and the second neighbour's weight w (0..16384; the
+// first's is 16384 - w) times `scale` (1 or -2, which keep it within 16
+// signed bits), `copies` times in a row at weights[i * copies], so that a
+// vector kernel can load a column's weight already in the form and
+// repetition it multiplies by.
+void MapLinearAxis(int source_size, int destination_size, std::int32_t* first, std::int16_t* weights, int scale,
+                   int copies);
 
 // Centre-aligned nearest-neighbour sampling along one axis (both sizes >= 1):
 // the source index each destination index copies, never past the last one.

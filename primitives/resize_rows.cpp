@@ -22,9 +22,19 @@ Ipp8u* DestinationRow(const ResizeImages& images, int row) {
 class FilteredRows {
 public:
     FilteredRows(const ResizeKernels& kernels, const ResizeImages& images, const std::int32_t* column_first,
-                 const std::uint32_t* column_weights, std::uint16_t* slot0, std::uint16_t* slot1)
+                 const std::int16_t* column_weights, std::uint16_t* slot0, std::uint16_t* slot1)
         : kernels_(kernels), images_(images), column_first_(column_first), column_weights_(column_weights),
           slots_{slot0, slot1} {}
+
+    // Filters rows `upper` and `lower` together, when neither is held, so
+    // that the following Get calls find both.
+    void Prepare(std::int32_t upper, std::int32_t lower) {
+        if (Holds(upper) || Holds(lower)) return;
+        kernels_.horizontal_two(SourceRow(images_, upper), SourceRow(images_, lower), column_first_, column_weights_,
+                                images_.destination_size.width, slots_[0], slots_[1]);
+        rows_[0] = upper;
+        rows_[1] = lower;
+    }
 
     // The filtered source row `row`, computed unless a slot holds it; the
     // slot holding `keep` is not reused.
@@ -43,10 +53,12 @@ public:
     }
 
 private:
+    bool Holds(std::int32_t row) const { return rows_[0] == row || rows_[1] == row; }
+
     const ResizeKernels& kernels_;
     const ResizeImages& images_;
     const std::int32_t* column_first_;
-    const std::uint32_t* column_weights_;
+    const std::int16_t* column_weights_;
     std::uint16_t* slots_[2];
     std::int32_t rows_[2] = {-1, -1};
 };
@@ -56,26 +68,39 @@ IppStatus RunLinear(const ResizeKernels& kernels, const ResizeImages& images) {
     const int height = images.destination_size.height;
     WorkingMemory memory;
     const std::size_t column_first = memory.Reserve(Count(width), sizeof(std::int32_t));
-    const std::size_t column_weights = memory.Reserve(Count(width), kResizeColumnWeightCopies * sizeof(std::uint32_t));
+    const std::size_t column_weights = memory.Reserve(Count(width), kResizeColumnWeightCopies * sizeof(std::int16_t));
     const std::size_t row_first = memory.Reserve(Count(height), sizeof(std::int32_t));
-    const std::size_t row_weights = memory.Reserve(Count(height), sizeof(std::uint32_t));
+    const std::size_t row_weights = memory.Reserve(Count(height), sizeof(std::int16_t));
     const std::size_t slot0 = memory.Reserve(Count(width), 4 * sizeof(std::uint16_t));
     const std::size_t slot1 = memory.Reserve(Count(width), 4 * sizeof(std::uint16_t));
     if (!memory.Allocate()) return ippStsMemAllocErr;
 
     MapLinearAxis(images.source_size.width, width, memory.At<std::int32_t>(column_first),
-                  memory.At<std::uint32_t>(column_weights), kResizeColumnWeightCopies);
+                  memory.At<std::int16_t>(column_weights), kResizeColumnWeightScale, kResizeColumnWeightCopies);
     MapLinearAxis(images.source_size.height, height, memory.At<std::int32_t>(row_first),
-                  memory.At<std::uint32_t>(row_weights), 1);
-    FilteredRows rows(kernels, images, memory.At<std::int32_t>(column_first), memory.At<std::uint32_t>(column_weights),
+                  memory.At<std::int16_t>(row_weights), 1, 1);
+    FilteredRows rows(kernels, images, memory.At<std::int32_t>(column_first), memory.At<std::int16_t>(column_weights),
                       memory.At<std::uint16_t>(slot0), memory.At<std::uint16_t>(slot1));
 
     const std::int32_t* first = memory.At<std::int32_t>(row_first);
-    const std::uint32_t* weights = memory.At<std::uint32_t>(row_weights);
-    for (int y = 0; y < height; ++y) {
-        const int lower_weight = SecondResizeWeight(weights[y]);
+    const std::int16_t* weights = memory.At<std::int16_t>(row_weights);
+    // Rows of both neighbours, with a weight strictly between.
+    auto blends = [&](int y) { return weights[y] != 0 && weights[y] != kResizeWeightOne; };
+    for (int y = 0; y < height;) {
+        const int lower_weight = weights[y];
         const std::int32_t upper_row = first[y];
         const std::int32_t lower_row = upper_row + 1;
+        if (y + 1 < height && first[y + 1] == upper_row && blends(y) && blends(y + 1)) {
+            // Enlarging: two destination rows between the same source rows
+            // share the loads and the difference of the filtered rows.
+            rows.Prepare(upper_row, lower_row);
+            const std::uint16_t* upper = rows.Get(upper_row, lower_row);
+            const std::uint16_t* lower = rows.Get(lower_row, upper_row);
+            kernels.vertical_two(upper, lower, lower_weight, weights[y + 1], width, DestinationRow(images, y),
+                                 DestinationRow(images, y + 1));
+            y += 2;
+            continue;
+        }
         // A row whose weight is 0 contributes nothing and is not filtered;
         // the other row stands in for it.
         const std::uint16_t* upper = nullptr;
@@ -85,10 +110,12 @@ IppStatus RunLinear(const ResizeKernels& kernels, const ResizeImages& images) {
         } else if (lower_weight == kResizeWeightOne) {
             upper = lower = rows.Get(lower_row, -1);
         } else {
+            rows.Prepare(upper_row, lower_row);
             upper = rows.Get(upper_row, lower_row);
             lower = rows.Get(lower_row, upper_row);
         }
         kernels.vertical(upper, lower, lower_weight, width, DestinationRow(images, y));
+        ++y;
     }
     return ippStsNoErr;
 }

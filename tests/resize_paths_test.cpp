@@ -3,6 +3,7 @@
 // so any read or write outside the images faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -43,6 +44,10 @@ IppStatus ResizeOnPath(CpuPath path, const ImageDescriptor& d, const ImageDescri
     return ResizeOnPath(path, s.pixels, {s.width, s.height}, s.stride, {0, 0, s.width, s.height}, d.pixels, d.stride,
                         {d.width, d.height}, static_cast<double>(d.width) / s.width,
                         static_cast<double>(d.height) / s.height, IPPI_INTER_LINEAR);
+}
+
+std::vector<std::uint8_t> Bytes(const GuardedMemory& memory) {
+    return std::vector<std::uint8_t>(memory.data(), memory.data() + memory.size());
 }
 
 class ResizePath : public testing::TestWithParam<CpuPath> {
@@ -93,32 +98,45 @@ TEST_P(ResizePath, KernelsMatchGenericOverTheirWholeRange) {
     std::mt19937 random(11);
     for (int width = 1; width <= 40; ++width) {
         const int source_width = width + 3;
+        // A second row, flush against the guard the other way, for the two-row pass.
         GuardedMemory source(4 * static_cast<std::size_t>(source_width));
+        GuardedMemory source2(source.size(), GuardedMemory::Flush::kStart);
         for (std::size_t i = 0; i < source.size(); ++i) {
             source.data()[i] = static_cast<std::uint8_t>(random() % 3 == 0 ? 255 * (random() & 1) : random());
+            source2.data()[i] = static_cast<std::uint8_t>(random());
         }
         std::vector<std::int32_t> first(static_cast<std::size_t>(width));
-        std::vector<std::uint32_t> weights(first.size() * kResizeColumnWeightCopies);
-        std::vector<std::uint16_t> want(4 * first.size()), got(want.size());
+        std::vector<std::int16_t> weights(first.size() * kResizeColumnWeightCopies);
+        std::vector<std::uint16_t> want(4 * first.size()), got(want.size()), want2(want.size()), got2(want.size());
         // Vertical inputs: filtered values from 32 to 16352, both rows read to
         // their ends inside guarded memory.
         GuardedMemory upper(want.size() * 2), lower(want.size() * 2, GuardedMemory::Flush::kStart);
         GuardedMemory expected(4 * first.size()), actual(4 * first.size());
+        GuardedMemory expected_second(4 * first.size()), actual_second(4 * first.size(), GuardedMemory::Flush::kStart);
         auto* u = reinterpret_cast<std::uint16_t*>(upper.data());
         auto* d = reinterpret_cast<std::uint16_t*>(lower.data());
-        // Every weight for the first pixel across the widths, random ones elsewhere.
-        for (int weight = width - 1; weight <= kResizeWeightOne + 40; weight += 40) {
-            const int swept = weight > kResizeWeightOne ? kResizeWeightOne : weight;
+        // Every weight for the first pixel across the widths, random ones
+        // elsewhere; the ends, where the vertical kernels read one row alone
+        // or multiply by the largest weight, at every width.
+        std::vector<int> swept_weights = {0, 1, kResizeWeightOne - 1, kResizeWeightOne};
+        for (int weight = width - 1; weight < kResizeWeightOne; weight += 40) swept_weights.push_back(weight);
+        for (const int swept : swept_weights) {
             for (int x = 0; x < width; ++x) {
                 // The last pair ends on the row's last pixel.
                 first[x] = x == width - 1 ? source_width - 2 : static_cast<std::int32_t>(random() % (source_width - 1));
-                const std::uint32_t pair =
-                    PackResizeWeights(x == 0 ? swept : static_cast<int>(random() % (kResizeWeightOne + 1)));
-                for (int c = 0; c < kResizeColumnWeightCopies; ++c) weights[kResizeColumnWeightCopies * x + c] = pair;
+                const auto weight = static_cast<std::int16_t>(
+                    kResizeColumnWeightScale * (x == 0 ? swept : static_cast<int>(random() % (kResizeWeightOne + 1))));
+                for (int c = 0; c < kResizeColumnWeightCopies; ++c) weights[kResizeColumnWeightCopies * x + c] = weight;
             }
             reference.horizontal(source.data(), first.data(), weights.data(), width, want.data());
             kernels.horizontal(source.data(), first.data(), weights.data(), width, got.data());
             ASSERT_EQ(got, want) << "width " << width << " weight " << swept;
+            reference.horizontal(source2.data(), first.data(), weights.data(), width, want2.data());
+            std::fill(got.begin(), got.end(), 0);
+            kernels.horizontal_two(source.data(), source2.data(), first.data(), weights.data(), width, got.data(),
+                                   got2.data());
+            ASSERT_EQ(got, want) << "width " << width << " weight " << swept << ", first of two rows";
+            ASSERT_EQ(got2, want2) << "width " << width << " weight " << swept << ", second of two rows";
 
             for (std::size_t i = 0; i < want.size(); ++i) {
                 u[i] = static_cast<std::uint16_t>(32 + (random() % 4 == 0 ? 16320 : random() % 16321));
@@ -126,9 +144,16 @@ TEST_P(ResizePath, KernelsMatchGenericOverTheirWholeRange) {
             }
             reference.vertical(u, d, swept, width, expected.data());
             kernels.vertical(u, d, swept, width, actual.data());
-            ASSERT_EQ(std::vector<std::uint8_t>(actual.data(), actual.data() + actual.size()),
-                      std::vector<std::uint8_t>(expected.data(), expected.data() + expected.size()))
-                << "width " << width << " weight " << swept;
+            ASSERT_EQ(Bytes(actual), Bytes(expected)) << "width " << width << " weight " << swept;
+
+            // Two rows from the same pair: the swept weight beside a random one.
+            if (swept == kResizeWeightOne) continue;
+            const int other = static_cast<int>(random() % kResizeWeightOne);
+            reference.vertical_two(u, d, swept, other, width, expected.data(), expected_second.data());
+            kernels.vertical_two(u, d, swept, other, width, actual.data(), actual_second.data());
+            ASSERT_EQ(Bytes(actual), Bytes(expected)) << "width " << width << " weights " << swept << ", " << other;
+            ASSERT_EQ(Bytes(actual_second), Bytes(expected_second))
+                << "width " << width << " weights " << swept << ", " << other;
         }
     }
 }

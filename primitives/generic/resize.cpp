@@ -9,16 +9,22 @@
 namespace vastrel::generic {
 namespace {
 
-void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::uint32_t* weights,
+void ResizeHorizontal(const std::uint8_t* source, const std::int32_t* first, const std::int16_t* weights,
                       int width, std::uint16_t* out) {
     for (std::ptrdiff_t x = 0; x < width; ++x) {
         const std::uint8_t* pair = source + 4 * static_cast<std::ptrdiff_t>(first[x]);
-        const int a = FirstResizeWeight(weights[kResizeColumnWeightCopies * x]);
-        const int b = SecondResizeWeight(weights[kResizeColumnWeightCopies * x]);
+        const int b = weights[kResizeColumnWeightCopies * x] / kResizeColumnWeightScale;
+        const int a = kResizeWeightOne - b;
         for (int c = 0; c < 4; ++c) {
             out[4 * x + c] = static_cast<std::uint16_t>(((pair[c] * a + pair[4 + c] * b + 128) >> 8) + 32);
         }
     }
+}
+
+void ResizeHorizontalTwo(const std::uint8_t* source0, const std::uint8_t* source1, const std::int32_t* first,
+                         const std::int16_t* weights, int width, std::uint16_t* out0, std::uint16_t* out1) {
+    ResizeHorizontal(source0, first, weights, width, out0);
+    ResizeHorizontal(source1, first, weights, width, out1);
 }
 
 void ResizeVertical(const std::uint16_t* upper, const std::uint16_t* lower, int lower_weight, int width,
@@ -30,6 +36,12 @@ void ResizeVertical(const std::uint16_t* upper, const std::uint16_t* lower, int 
     }
 }
 
+void ResizeVerticalTwo(const std::uint16_t* upper, const std::uint16_t* lower, int lower_weight0, int lower_weight1,
+                       int width, std::uint8_t* destination0, std::uint8_t* destination1) {
+    ResizeVertical(upper, lower, lower_weight0, width, destination0);
+    ResizeVertical(upper, lower, lower_weight1, width, destination1);
+}
+
 void ResizeNearest(const std::uint8_t* source, const std::int32_t* columns, int width, std::uint8_t* destination) {
     for (std::ptrdiff_t x = 0; x < width; ++x) {
         std::memcpy(destination + 4 * x, source + 4 * static_cast<std::ptrdiff_t>(columns[x]), 4);
@@ -38,6 +50,7 @@ void ResizeNearest(const std::uint8_t* source, const std::int32_t* columns, int 
 
 }  // namespace
 
-const ResizeKernels kResizeKernels{ResizeHorizontal, ResizeVertical, ResizeNearest};
+const ResizeKernels kResizeKernels{ResizeHorizontal, ResizeHorizontalTwo, ResizeVertical, ResizeVerticalTwo,
+                                   ResizeNearest};
 
 }  // namespace vastrel::generic

@@ -34,6 +34,7 @@ void ResizeNearest(const std::uint8_t* source, const std::int32_t* columns, int 
 
 }  // namespace
 
-const ResizeKernels kResizeKernels{ssse3::ResizeHorizontal, sse2::ResizeVertical, ResizeNearest};
+const ResizeKernels kResizeKernels{ssse3::ResizeHorizontal, ssse3::ResizeHorizontalTwo, sse2::ResizeVertical,
+                                   sse2::ResizeVerticalTwo, ResizeNearest};
 
 }  // namespace vastrel::sse41
