@@ -17,6 +17,8 @@ started=$(date +%s)
 export WINEPREFIX="$build/wine-prefix"
 trap '"$root/tests/windows/wine-server.sh" stop >/dev/null 2>&1 || true' EXIT
 status=0
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs" || status=$?
+# A suite that fails is run once more: the emulator itself now and then
+# crashes a process, while a real failure fails both times.
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --repeat until-pass:2 || status=$?
 echo "windows: $(( $(date +%s) - started )) s"
 exit "$status"

@@ -8,20 +8,37 @@ export WINEPREFIX WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml
 export QEMU_RESERVED_VA="${QEMU_RESERVED_VA:-0x80800000}"
 log="$WINEPREFIX.log"
 
+# One try at a running server with a ready prefix, each step time-limited.
+start_once() {
+    mkdir -p "$WINEPREFIX"
+    : >"$log"
+    # Output to a file: the server outlives this script and must not hold
+    # ctest's pipe open.
+    wineserver -p >>"$log" 2>&1 </dev/null || true
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        timeout 240 wineboot -i >>"$log" 2>&1 </dev/null || return 1
+    fi
+    # The first program after the server starts brings up Wine's own services
+    # (most of a minute under emulation): pay that here, once, rather than in
+    # whichever tests start first.
+    timeout 180 wine cmd.exe /c exit 0 >>"$log" 2>&1 </dev/null || return 1
+}
+
 case "$1" in
     start)
-        mkdir -p "$WINEPREFIX"
-        # Output to a file: the server outlives this script and must not hold
-        # ctest's pipe open.
-        wineserver -p >"$log" 2>&1 </dev/null || true
-        if [ ! -f "$WINEPREFIX/system.reg" ]; then
-            wineboot -i >>"$log" 2>&1 </dev/null || { tr -d '\r' <"$log"; exit 1; }
-        fi
-        # The first program after the server starts brings up Wine's own
-        # services (most of a minute under emulation): pay that here, once,
-        # rather than in whichever tests start first.
-        wine cmd.exe /c exit 0 >>"$log" 2>&1 </dev/null || { tr -d '\r' <"$log"; exit 1; }
-        echo "wineserver running for $WINEPREFIX"
+        # Wine under qemu now and then crashes or hangs while it sets up a
+        # prefix or brings up its services; a clean retry gets past that.
+        for attempt in 1 2 3; do
+            if start_once; then
+                echo "wineserver running for $WINEPREFIX (attempt $attempt)"
+                exit 0
+            fi
+            echo "Wine start attempt $attempt failed:"
+            tr -d '\r' <"$log" | tail -n 5
+            wineserver -k >/dev/null 2>&1 </dev/null || true
+            rm -rf "$WINEPREFIX"
+        done
+        exit 1
         ;;
     stop)
         wineserver -k >/dev/null 2>&1 </dev/null || true
