@@ -86,11 +86,15 @@ IppStatus RunLinear(const ResizeKernels& kernels, const ResizeImages& images) {
     const std::int16_t* weights = memory.At<std::int16_t>(row_weights);
     // Rows of both neighbours, with a weight strictly between.
     auto blends = [&](int y) { return weights[y] != 0 && weights[y] != kResizeWeightOne; };
+    // Two rows are written together only when they cannot overlap: with a
+    // stride shorter than a row, the later row must win, as row by row.
+    const std::int64_t step = images.destination_step;
+    const bool rows_apart = (step < 0 ? -step : step) >= 4 * static_cast<std::int64_t>(width);
     for (int y = 0; y < height;) {
         const int lower_weight = weights[y];
         const std::int32_t upper_row = first[y];
         const std::int32_t lower_row = upper_row + 1;
-        if (y + 1 < height && first[y + 1] == upper_row && blends(y) && blends(y + 1)) {
+        if (rows_apart && y + 1 < height && first[y + 1] == upper_row && blends(y) && blends(y + 1)) {
             // Enlarging: two destination rows between the same source rows
             // share the loads and the difference of the filtered rows.
             rows.Prepare(upper_row, lower_row);

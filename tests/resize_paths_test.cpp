@@ -90,6 +90,27 @@ TEST_P(ResizePath, MatchesGenericOverShapesAndLayouts) {
     }
 }
 
+// Destination rows that overlap (a stride shorter than a row, or 0): the
+// bytes rows share must come out as the generic path leaves them, which
+// writes the rows one after another from the top.
+TEST_P(ResizePath, OverlappingDestinationRowsEndAsGenericLeavesThem) {
+    const int strides_in_pixels[] = {0, 1, 3, 16, -3, -16};
+    for (int destination_width : {4, 19, 33}) {
+        for (int pixel_stride : strides_in_pixels) {
+            const int stride = 4 * pixel_stride;
+            SCOPED_TRACE("width " + std::to_string(destination_width) + ", stride " + std::to_string(stride));
+            TestImage source(5, 2, 4, 4 * 5);
+            source.FillRandom(7);
+            TestImage expected(destination_width, 9, 4, stride);
+            TestImage actual(destination_width, 9, 4, stride);
+            ASSERT_EQ(ResizeOnPath(CpuPath::kGeneric, expected.descriptor(), source.descriptor()), ippStsNoErr);
+            ASSERT_EQ(ResizeOnPath(GetParam(), actual.descriptor(), source.descriptor()), ippStsNoErr);
+            ASSERT_EQ(actual.Pixels(), expected.Pixels());
+            ASSERT_TRUE(actual.OutsideIntact());
+        }
+    }
+}
+
 // The kernels on their own, with weights and values the shapes above may not
 // reach: every weight from 0 to 16384 and the extreme bytes.
 TEST_P(ResizePath, KernelsMatchGenericOverTheirWholeRange) {
