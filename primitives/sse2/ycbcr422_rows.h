@@ -69,35 +69,27 @@ void BgraRowToYCbCr422Simd(const std::uint8_t* bgra, std::uint8_t* ycbcr, int wi
 
 // --- YCbCr 4:2:2 to BGRA ----------------------------------------------------
 //
-// A channel is (76284 Y + chroma terms + offset) >> 16. With 76284 Y =
-// 65536 Y + 10748 Y and each chroma weight w = 65536 k + l (|l| < 32768), it is
-//   Y + k-part + floor((10748 Y + c) / 65536),  c = l-weighted chroma + offset.
-// Split 10748 Y = 65536 qY + rY and c = 65536 hc + lc (both low parts 0..65535):
-// the floor is qY + hc + carry, carry = (rY + lc >= 65536). All of that fits in
-// 16-bit lanes, eight pixels at once; only c (one per pair) needs pmaddwd.
-// The carry test is signed: (rY ^ 0x8000) > (lc ^ 0x7FFF).
-//
-// Ops::DupLow / Ops::DupHigh turn {l0 h0 l1 h1 l2 h2 l3 h3} into
-// {l0 l0 l1 l1 l2 l2 l3 l3} / {h0 h0 h1 h1 ...}: a pair's value for both pixels.
-template <class Ops>
-__m128i ChannelFromSplit(__m128i split, __m128i base, __m128i low_y_flipped) {
-    const __m128i flipped = _mm_xor_si128(split, _mm_set1_epi32(0x7FFF));
-    const __m128i carry = _mm_cmpgt_epi16(low_y_flipped, Ops::DupLow(flipped));  // -1 where it carries
-    return _mm_sub_epi16(_mm_add_epi16(base, Ops::DupHigh(split)), carry);
-}
-
+// A channel is (76284 Y + C) >> 16, where C (the chroma terms and the offset)
+// is one 32-bit value per pair. The 32-bit lanes of a load are pairs, so the
+// pair's two pixels are worked separately, even and odd, each against the same
+// C lane: no duplication of C. 76284 Y = 10748 Y (pmaddwd against the other
+// pixel's weight 0) + Y << 16. Each chroma weight is split as w = 65536 k + l
+// with |l| < 32768: pmaddwd takes l and k C << 16 is added on the side. Every
+// sum stays in 32 bits, so it is exact; its high half is the channel as a
+// signed 16-bit value (-277..534), and Ops::HighHalves(even, odd) gathers those
+// halves into {even0 odd0 even1 odd1 ...}: the eight pixels in order.
 template <class Ops>
 void YCbCr422RowToBgraSimd(const std::uint8_t* ycbcr, std::uint8_t* bgra, int width, std::uint8_t alpha) {
     using namespace ycbcr422;
-    constexpr std::int16_t kYLow = kToBgrY - 65536;                // 10748
-    constexpr std::int16_t kBlueCbLow = kBlueCb - 2 * 65536;       // 1114, k = 2
-    constexpr std::int16_t kGreenCrLow = kGreenCr + 65536;         // 12255, k = -1
-    constexpr std::int16_t kRedCrLow = kRedCr - 2 * 65536;         // -26477, k = 2
+    constexpr std::int16_t kYLow = kToBgrY - 65536;           // 10748
+    constexpr std::int16_t kBlueCbLow = kBlueCb - 2 * 65536;  // 1114, k = 2
+    constexpr std::int16_t kGreenCrLow = kGreenCr + 65536;    // 12255, k = -1
+    constexpr std::int16_t kRedCrLow = kRedCr - 2 * 65536;    // -26477, k = 2
     static_assert(kYLow == 10748 && kBlueCbLow == 1114 && kGreenCrLow == 12255 && kRedCrLow == -26477, "");
     const __m128i low_bytes = _mm_set1_epi16(0x00FF);
-    const __m128i y_low_weight = _mm_set1_epi16(kYLow);
-    const __m128i sign = _mm_set1_epi16(static_cast<std::int16_t>(0x8000));
     const __m128i high_half = _mm_set1_epi32(static_cast<std::int32_t>(0xFFFF0000u));
+    const __m128i even_y_weight = _mm_setr_epi16(kYLow, 0, kYLow, 0, kYLow, 0, kYLow, 0);
+    const __m128i odd_y_weight = _mm_setr_epi16(0, kYLow, 0, kYLow, 0, kYLow, 0, kYLow);
     // Weights of the {Cb, Cr} lanes of each pair.
     const __m128i blue_weights = _mm_setr_epi16(kBlueCbLow, 0, kBlueCbLow, 0, kBlueCbLow, 0, kBlueCbLow, 0);
     const __m128i green_weights = _mm_setr_epi16(kGreenCb, kGreenCrLow, kGreenCb, kGreenCrLow, kGreenCb, kGreenCrLow,
@@ -110,23 +102,22 @@ void YCbCr422RowToBgraSimd(const std::uint8_t* ycbcr, std::uint8_t* bgra, int wi
     int x = 0;
     for (; x + 8 <= width; x += 8) {
         const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ycbcr + 2 * x));
-        const __m128i y = _mm_and_si128(in, low_bytes);
-        const __m128i cb_cr = _mm_srli_epi16(in, 8);  // per pair, as 32 bits: Cb | Cr << 16
-        const __m128i base = _mm_add_epi16(y, _mm_mulhi_epu16(y, y_low_weight));
-        const __m128i low_y_flipped = _mm_xor_si128(_mm_mullo_epi16(y, y_low_weight), sign);
-        const __m128i cr_high = _mm_and_si128(cb_cr, high_half);  // Cr in the high half
+        const __m128i y = _mm_and_si128(in, low_bytes);   // per pair, as 32 bits: Y0 | Y1 << 16
+        const __m128i cb_cr = _mm_srli_epi16(in, 8);      // per pair, as 32 bits: Cb | Cr << 16
+        const __m128i luma_even = _mm_add_epi32(_mm_madd_epi16(y, even_y_weight), _mm_slli_epi32(y, 16));
+        const __m128i luma_odd = _mm_add_epi32(_mm_madd_epi16(y, odd_y_weight), _mm_and_si128(y, high_half));
+        const __m128i cr_high = _mm_and_si128(cb_cr, high_half);  // Cr << 16
 
-        // Per pair: c in 32 bits, then the integer part k * chroma added to its high half.
         __m128i blue = _mm_add_epi32(_mm_madd_epi16(cb_cr, blue_weights), blue_offset);
-        blue = _mm_add_epi16(blue, _mm_slli_epi32(cb_cr, 17));  // + 2 Cb
+        blue = _mm_add_epi32(blue, _mm_slli_epi32(cb_cr, 17));  // + 2 Cb << 16
         __m128i green = _mm_add_epi32(_mm_madd_epi16(cb_cr, green_weights), green_offset);
-        green = _mm_sub_epi16(green, cr_high);  // - Cr
+        green = _mm_sub_epi32(green, cr_high);  // - Cr << 16
         __m128i red = _mm_add_epi32(_mm_madd_epi16(cb_cr, red_weights), red_offset);
-        red = _mm_add_epi16(_mm_add_epi16(red, cr_high), cr_high);  // + 2 Cr
+        red = _mm_add_epi32(red, _mm_add_epi32(cr_high, cr_high));  // + 2 Cr << 16
 
-        blue = ChannelFromSplit<Ops>(blue, base, low_y_flipped);
-        green = ChannelFromSplit<Ops>(green, base, low_y_flipped);
-        red = ChannelFromSplit<Ops>(red, base, low_y_flipped);
+        blue = Ops::HighHalves(_mm_add_epi32(luma_even, blue), _mm_add_epi32(luma_odd, blue));
+        green = Ops::HighHalves(_mm_add_epi32(luma_even, green), _mm_add_epi32(luma_odd, green));
+        red = Ops::HighHalves(_mm_add_epi32(luma_even, red), _mm_add_epi32(luma_odd, red));
 
         // Saturating packs are the clamp to 0..255.
         const __m128i blue_red = _mm_packus_epi16(blue, red);

@@ -6,6 +6,8 @@
 
 #include <emmintrin.h>
 
+#include <cstdint>
+
 #include "ycbcr422_coefficients.h"
 
 namespace vastrel {
@@ -29,11 +31,10 @@ struct Sse2YCbCr422Ops {
     static __m128i ChromaInOrder(__m128i c) {
         return _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 1, 2, 0)), _MM_SHUFFLE(3, 1, 2, 0));
     }
-    static __m128i DupLow(__m128i v) {
-        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(2, 2, 0, 0)), _MM_SHUFFLE(2, 2, 0, 0));
-    }
-    static __m128i DupHigh(__m128i v) {
-        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 1, 1)), _MM_SHUFFLE(3, 3, 1, 1));
+    // The high 16-bit halves of even's and odd's 32-bit lanes, interleaved.
+    static __m128i HighHalves(__m128i even, __m128i odd) {
+        return _mm_or_si128(_mm_srli_epi32(even, 16),
+                            _mm_and_si128(odd, _mm_set1_epi32(static_cast<std::int32_t>(0xFFFF0000u))));
     }
 };
 

@@ -1,9 +1,21 @@
-// YCbCr 4:2:2 to BGRA rows for the SSE4.1 path.
+// YCbCr 4:2:2 to BGRA rows for the SSE4.1 path: pblendw gathers the channels'
+// high halves in one instruction instead of a mask and an or.
+#include <smmintrin.h>
+
 #include "../sse2/ycbcr422_rows.h"
 #include "../ssse3/ycbcr422_ssse3_ops.h"
 
 namespace vastrel::sse41 {
+namespace {
 
-const YCbCr422ToBgraKernels kYCbCr422ToBgraKernels{&YCbCr422RowToBgraSimd<Ssse3YCbCr422Ops>};
+struct Sse41YCbCr422Ops : Ssse3YCbCr422Ops {
+    static __m128i HighHalves(__m128i even, __m128i odd) {
+        return _mm_blend_epi16(_mm_srli_epi32(even, 16), odd, 0xAA);
+    }
+};
+
+}  // namespace
+
+const YCbCr422ToBgraKernels kYCbCr422ToBgraKernels{&YCbCr422RowToBgraSimd<Sse41YCbCr422Ops>};
 
 }  // namespace vastrel::sse41

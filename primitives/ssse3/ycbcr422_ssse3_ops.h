@@ -1,7 +1,7 @@
 // The byte-shuffle operations of the YCbCr 4:2:2 rows (see
 // ../sse2/ycbcr422_rows.h), for the SSSE3 and SSE4.1 paths: pshufb widens a
 // pixel to B, G, R, G so 33030 G is weighed as 263 G + 32767 G in one
-// pmaddwd, and duplicates or reorders 16-bit lanes in one instruction. Lane
+// pmaddwd, and reorders 16-bit lanes in one instruction. Lane
 // pairs are still summed with SSE2 shuffles: phaddd measured slower.
 #ifndef VASTREL_PRIMITIVES_SSSE3_YCBCR422_SSSE3_OPS_H
 #define VASTREL_PRIMITIVES_SSSE3_YCBCR422_SSSE3_OPS_H
@@ -29,12 +29,6 @@ struct Ssse3YCbCr422Ops : Sse2YCbCr422Ops {
     static __m128i LumaRest(__m128i) { return _mm_setzero_si128(); }
     static __m128i ChromaInOrder(__m128i c) {
         return _mm_shuffle_epi8(c, _mm_setr_epi8(0, 1, 4, 5, 2, 3, 6, 7, 8, 9, 12, 13, 10, 11, 14, 15));
-    }
-    static __m128i DupLow(__m128i v) {
-        return _mm_shuffle_epi8(v, _mm_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13));
-    }
-    static __m128i DupHigh(__m128i v) {
-        return _mm_shuffle_epi8(v, _mm_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15));
     }
 };
 
