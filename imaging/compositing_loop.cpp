@@ -1,6 +1,6 @@
 #include "compositing_loop.h"
 
-#include <cstddef>
+#include "image_rows.h"
 
 namespace vastrel {
 
@@ -13,8 +13,7 @@ void CompositeRows(const ImageDescriptor& destination, const ImageDescriptor& ov
     // nothing, and there may be two billion of them: they are not walked.
     const int rows = destination.stride == 0 || destination.width == 0 ? 0 : destination.height;
     for (int r = 0; r < rows; ++r) {
-        const std::ptrdiff_t row = r;
-        kernels.partial_row(overlay.pixels + row * overlay.stride, destination.pixels + row * destination.stride,
+        kernels.partial_row(RowAt(overlay.pixels, r, overlay.stride), RowAt(destination.pixels, r, destination.stride),
                             destination.width, opacity);
     }
 }

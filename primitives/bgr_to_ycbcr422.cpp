@@ -1,6 +1,5 @@
 // BGRA (alpha ignored) to packed YCbCr 4:2:2.
-#include <cstddef>
-
+#include "image_rows.h"
 #include "ippi.h"
 #include "ycbcr422_kernels.h"
 
@@ -11,8 +10,7 @@ IppStatus ippiBGRToYCbCr422_8u_AC4C2R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDs
     const auto convert_row = vastrel::BgraToYCbCr422KernelsFor(vastrel::SelectedCpuPath()).convert_row;
     // Top row first, so rows that share memory (a zero stride) end as the last row made them.
     for (int r = 0; r < roiSize.height; ++r) {
-        convert_row(pSrc + static_cast<std::ptrdiff_t>(r) * srcStep, pDst + static_cast<std::ptrdiff_t>(r) * dstStep,
-                    roiSize.width);
+        convert_row(vastrel::RowAt(pSrc, r, srcStep), vastrel::RowAt(pDst, r, dstStep), roiSize.width);
     }
     return ippStsNoErr;
 }

@@ -1,3 +1,4 @@
+#include "image_rows.h"
 #include "ippi.h"
 #include "resize_kernels.h"
 #include "resize_on_path.h"
@@ -26,7 +27,7 @@ IppStatus ResizeOnPath(CpuPath path, const Ipp8u* pSrc, IppiSize srcSize, int sr
     if (!RegionInside(srcRoi, srcSize) || !(xFactor > 0) || !(yFactor > 0)) return ippStsSizeErr;
     if (interpolation != IPPI_INTER_LINEAR) return ippStsNotSupportedModeErr;
 
-    const Ipp8u* region = pSrc + static_cast<std::ptrdiff_t>(srcRoi.y) * srcStep + 4 * static_cast<std::ptrdiff_t>(srcRoi.x);
+    const Ipp8u* region = RowAt(pSrc, srcRoi.y, srcStep) + 4 * static_cast<std::ptrdiff_t>(srcRoi.x);
     const ResizeImages images{region, srcStep, {srcRoi.width, srcRoi.height}, pDst, dstStep, dstRoiSize};
     return RunResize(ResizeKernelsFor(path), images);
 }

@@ -1,5 +1,6 @@
 #include "resize_rows.h"
 
+#include "image_rows.h"
 #include "resize_mapping.h"
 #include "working_memory.h"
 
@@ -9,11 +10,11 @@ namespace {
 std::size_t Count(int n) { return static_cast<std::size_t>(n); }
 
 const Ipp8u* SourceRow(const ResizeImages& images, std::int32_t row) {
-    return images.source + static_cast<std::ptrdiff_t>(row) * images.source_step;
+    return RowAt(images.source, row, images.source_step);
 }
 
 Ipp8u* DestinationRow(const ResizeImages& images, int row) {
-    return images.destination + static_cast<std::ptrdiff_t>(row) * images.destination_step;
+    return RowAt(images.destination, row, images.destination_step);
 }
 
 // The horizontal pass of at most two source rows at a time: each source row

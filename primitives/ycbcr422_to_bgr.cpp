@@ -1,6 +1,5 @@
 // Packed YCbCr 4:2:2 to BGRA with a constant alpha.
-#include <cstddef>
-
+#include "image_rows.h"
 #include "ippi.h"
 #include "ycbcr422_kernels.h"
 
@@ -11,8 +10,7 @@ IppStatus ippiYCbCr422ToBGR_8u_C2C4R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst
     const auto convert_row = vastrel::YCbCr422ToBgraKernelsFor(vastrel::SelectedCpuPath()).convert_row;
     // Top row first, so rows that share memory (a zero stride) end as the last row made them.
     for (int r = 0; r < roiSize.height; ++r) {
-        convert_row(pSrc + static_cast<std::ptrdiff_t>(r) * srcStep, pDst + static_cast<std::ptrdiff_t>(r) * dstStep,
-                    roiSize.width, aval);
+        convert_row(vastrel::RowAt(pSrc, r, srcStep), vastrel::RowAt(pDst, r, dstStep), roiSize.width, aval);
     }
     return ippStsNoErr;
 }
