@@ -1,27 +1,12 @@
-// Which kernels each processor path runs for the two YCbCr 4:2:2 conversions.
-// SSE adds nothing for this integer work; SSE3 runs the SSE2 kernels.
 #include "ycbcr422_kernels.h"
 
 namespace vastrel {
 namespace {
 
-constexpr PathTable<BgraToYCbCr422Kernels> kToYCbCr422Table{{
-    &generic::kBgraToYCbCr422Kernels,
-    &generic::kBgraToYCbCr422Kernels,
-    VASTREL_X86_KERNELS(&sse2::kBgraToYCbCr422Kernels, &generic::kBgraToYCbCr422Kernels),
-    VASTREL_X86_KERNELS(&sse2::kBgraToYCbCr422Kernels, &generic::kBgraToYCbCr422Kernels),
-    VASTREL_X86_KERNELS(&ssse3::kBgraToYCbCr422Kernels, &generic::kBgraToYCbCr422Kernels),
-    VASTREL_X86_KERNELS(&sse41::kBgraToYCbCr422Kernels, &generic::kBgraToYCbCr422Kernels),
-}};
-
-constexpr PathTable<YCbCr422ToBgraKernels> kToBgraTable{{
-    &generic::kYCbCr422ToBgraKernels,
-    &generic::kYCbCr422ToBgraKernels,
-    VASTREL_X86_KERNELS(&sse2::kYCbCr422ToBgraKernels, &generic::kYCbCr422ToBgraKernels),
-    VASTREL_X86_KERNELS(&sse2::kYCbCr422ToBgraKernels, &generic::kYCbCr422ToBgraKernels),
-    VASTREL_X86_KERNELS(&ssse3::kYCbCr422ToBgraKernels, &generic::kYCbCr422ToBgraKernels),
-    VASTREL_X86_KERNELS(&sse41::kYCbCr422ToBgraKernels, &generic::kYCbCr422ToBgraKernels),
-}};
+constexpr PathTable<BgraToYCbCr422Kernels> kToYCbCr422Table =
+    VASTREL_PATH_TABLE(BgraToYCbCr422Kernels, kBgraToYCbCr422Kernels);
+constexpr PathTable<YCbCr422ToBgraKernels> kToBgraTable =
+    VASTREL_PATH_TABLE(YCbCr422ToBgraKernels, kYCbCr422ToBgraKernels);
 
 }  // namespace
 
