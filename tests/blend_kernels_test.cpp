@@ -10,25 +10,18 @@
 #include "blend_reference.h"
 #include "compositing_loop.h"
 #include "cpu_path.h"
+#include "per_path_test.h"
 #include "test_image.h"
 
 namespace vastrel::test {
 namespace {
 
-class BlendPath : public ::testing::TestWithParam<CpuPath> {
+class BlendPath : public PerPathTest {
 protected:
-    void SetUp() override {
-        if (!CpuCanRun(GetParam())) GTEST_SKIP() << "this processor lacks the " << CpuPathName(GetParam()) << " path";
-    }
     const BlendKernels& kernels() const { return BlendKernelsFor(GetParam()); }
 };
 
-std::string PathName(const ::testing::TestParamInfo<CpuPath>& info) { return CpuPathName(info.param); }
-
-INSTANTIATE_TEST_SUITE_P(AllPaths, BlendPath,
-                         ::testing::Values(CpuPath::kGeneric, CpuPath::kSse, CpuPath::kSse2, CpuPath::kSse3,
-                                           CpuPath::kSsse3, CpuPath::kSse41),
-                         PathName);
+VASTREL_INSTANTIATE_PER_PATH(BlendPath);
 
 Pixel PixelAt(const std::vector<std::uint8_t>& row, std::size_t i) { return LoadPixel(row.data() + 4 * i); }
 

@@ -13,6 +13,7 @@
 #include "resize_kernels.h"
 #include "resize_mapping.h"
 #include "resize_on_path.h"
+#include "per_path_test.h"
 #include "test_image.h"
 
 namespace vastrel {
@@ -50,12 +51,7 @@ std::vector<std::uint8_t> Bytes(const GuardedMemory& memory) {
     return std::vector<std::uint8_t>(memory.data(), memory.data() + memory.size());
 }
 
-class ResizePath : public testing::TestWithParam<CpuPath> {
-protected:
-    void SetUp() override {
-        if (!CpuCanRun(GetParam())) GTEST_SKIP() << "this processor lacks the " << CpuPathName(GetParam()) << " path";
-    }
-};
+class ResizePath : public test::PerPathTest {};
 
 TEST_P(ResizePath, MatchesGenericOverShapesAndLayouts) {
     // Widths around the vector steps (4 pixels horizontally, 4, 2 and 1
@@ -179,12 +175,7 @@ TEST_P(ResizePath, KernelsMatchGenericOverTheirWholeRange) {
     }
 }
 
-std::string PathName(const testing::TestParamInfo<CpuPath>& info) { return CpuPathName(info.param); }
-
-INSTANTIATE_TEST_SUITE_P(AllPaths, ResizePath,
-                         testing::Values(CpuPath::kGeneric, CpuPath::kSse, CpuPath::kSse2, CpuPath::kSse3,
-                                         CpuPath::kSsse3, CpuPath::kSse41),
-                         PathName);
+VASTREL_INSTANTIATE_PER_PATH(ResizePath);
 
 }  // namespace
 }  // namespace vastrel

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "per_path_test.h"
 #include "test_image.h"
 #include "ycbcr422_kernels.h"
 #include "ycbcr422_reference.h"
@@ -15,11 +16,8 @@
 namespace vastrel::test {
 namespace {
 
-class YCbCr422Kernels : public ::testing::TestWithParam<CpuPath> {
+class YCbCr422Kernels : public PerPathTest {
 protected:
-    void SetUp() override {
-        if (!CpuCanRun(GetParam())) GTEST_SKIP() << "this processor lacks the " << CpuPathName(GetParam()) << " path";
-    }
     const BgraToYCbCr422Kernels& ToYCbCr() const { return BgraToYCbCr422KernelsFor(GetParam()); }
     const YCbCr422ToBgraKernels& ToBgra() const { return YCbCr422ToBgraKernelsFor(GetParam()); }
 };
@@ -183,10 +181,7 @@ TEST_P(YCbCr422Kernels, EqualsGenericForEveryShapeAndPlacement) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPaths, YCbCr422Kernels,
-                         ::testing::Values(CpuPath::kGeneric, CpuPath::kSse, CpuPath::kSse2, CpuPath::kSse3,
-                                           CpuPath::kSsse3, CpuPath::kSse41),
-                         [](const ::testing::TestParamInfo<CpuPath>& param) { return std::string(CpuPathName(param.param)); });
+VASTREL_INSTANTIATE_PER_PATH(YCbCr422Kernels);
 
 }  // namespace
 }  // namespace vastrel::test

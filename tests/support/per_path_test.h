@@ -1,0 +1,33 @@
+// Tests that run once for every processor path, reaching that path's kernels
+// directly, and skip (saying why) where the running processor lacks the path.
+#ifndef VASTREL_TESTS_PER_PATH_TEST_H
+#define VASTREL_TESTS_PER_PATH_TEST_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cpu_path.h"
+
+namespace vastrel::test {
+
+class PerPathTest : public ::testing::TestWithParam<CpuPath> {
+protected:
+    void SetUp() override {
+        if (!CpuCanRun(GetParam())) GTEST_SKIP() << "this processor lacks the " << CpuPathName(GetParam()) << " path";
+    }
+};
+
+inline std::string PerPathTestName(const ::testing::TestParamInfo<CpuPath>& info) { return CpuPathName(info.param); }
+
+}  // namespace vastrel::test
+
+// Instantiates `suite` (a PerPathTest) for all six paths, named after them.
+#define VASTREL_INSTANTIATE_PER_PATH(suite)                                                                      \
+    INSTANTIATE_TEST_SUITE_P(AllPaths, suite,                                                                    \
+                             ::testing::Values(::vastrel::CpuPath::kGeneric, ::vastrel::CpuPath::kSse,          \
+                                               ::vastrel::CpuPath::kSse2, ::vastrel::CpuPath::kSse3,            \
+                                               ::vastrel::CpuPath::kSsse3, ::vastrel::CpuPath::kSse41),         \
+                             ::vastrel::test::PerPathTestName)
+
+#endif
