@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstring>
 
 #include "blend_kernels.h"
@@ -5,7 +6,7 @@
 namespace vastrel::generic {
 
 void OverRow(const std::uint8_t* top, const std::uint8_t* below, std::uint8_t* out, int width) {
-    for (int i = 0; i < width; ++i) {
+    for (std::ptrdiff_t i = 0; i < width; ++i) {
         const std::uint8_t* q = top + 4 * i;
         const std::uint8_t* p = below + 4 * i;
         const unsigned q3 = q[3];

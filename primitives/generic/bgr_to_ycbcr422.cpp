@@ -1,4 +1,6 @@
 // The reference BGRA to YCbCr 4:2:2 row: plain integer arithmetic.
+#include <cstddef>
+
 #include "ycbcr422_coefficients.h"
 #include "ycbcr422_kernels.h"
 
@@ -14,7 +16,7 @@ std::uint8_t Luma(const std::uint8_t* p) {
 }  // namespace
 
 void BgraRowToYCbCr422(const std::uint8_t* bgra, std::uint8_t* ycbcr, int width) {
-    int x = 0;
+    std::ptrdiff_t x = 0;
     for (; x + 1 < width; x += 2) {
         const std::uint8_t* p = bgra + 4 * x;
         const std::int32_t b = p[0] + p[4], g = p[1] + p[5], r = p[2] + p[6];

@@ -1,9 +1,11 @@
+#include <cstddef>
+
 #include "blend_kernels.h"
 
 namespace vastrel::generic {
 
 void PartialRow(const std::uint8_t* overlay, std::uint8_t* destination, int width, std::uint8_t opacity) {
-    for (int i = 0; i < width; ++i) {
+    for (std::ptrdiff_t i = 0; i < width; ++i) {
         const std::uint8_t* q = overlay + 4 * i;
         std::uint8_t* p = destination + 4 * i;
         const unsigned e = q[3] * unsigned{opacity} / 255;

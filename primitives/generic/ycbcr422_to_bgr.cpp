@@ -1,4 +1,6 @@
 // The reference YCbCr 4:2:2 to BGRA row: plain integer arithmetic.
+#include <cstddef>
+
 #include "ycbcr422_coefficients.h"
 #include "ycbcr422_kernels.h"
 
@@ -25,7 +27,7 @@ void Pixel(std::int32_t y, std::int32_t cb, std::int32_t cr, std::uint8_t alpha,
 }  // namespace
 
 void YCbCr422RowToBgra(const std::uint8_t* ycbcr, std::uint8_t* bgra, int width, std::uint8_t alpha) {
-    int x = 0;
+    std::ptrdiff_t x = 0;
     for (; x + 1 < width; x += 2) {
         const std::uint8_t* in = ycbcr + 2 * x;
         Pixel(in[0], in[1], in[3], alpha, bgra + 4 * x);

@@ -29,6 +29,9 @@
 #include <cstring>
 
 namespace vastrel::simd {
+// Internal to each object: every path compiles its own copy with its own
+// instruction set, and none may stand in for another path's.
+namespace {
 
 inline __m128i Div255Scaled(__m128i n) {  // 128 floor(n / 255) plus less than 128
     return _mm_mulhi_epu16(n, _mm_set1_epi16(static_cast<short>(0x8081)));
@@ -119,7 +122,7 @@ inline __m128i PartialBlock(__m128i q, __m128i p, __m128i opacity) {
 template <typename Block>
 inline void ForEachBlock(const std::uint8_t* top, const std::uint8_t* below, std::uint8_t* out, int width,
                          Block block) {
-    int i = 0;
+    std::ptrdiff_t i = 0;
     for (; i + 4 <= width; i += 4) {
         const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + 4 * i));
         const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below + 4 * i));
@@ -145,6 +148,7 @@ inline void PartialRowWith(const std::uint8_t* overlay, std::uint8_t* destinatio
                  [factor](__m128i q, __m128i p) { return PartialBlock<Ops>(q, p, factor); });
 }
 
+}  // namespace
 }  // namespace vastrel::simd
 
 #endif

@@ -12,6 +12,7 @@
 
 #include <emmintrin.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "ycbcr422_coefficients.h"
@@ -38,7 +39,7 @@ void BgraRowToYCbCr422Simd(const std::uint8_t* bgra, std::uint8_t* ycbcr, int wi
     const __m128i cb_weights = _mm_setr_epi16(kCbB, kCbG, kCbR, 0, kCbB, kCbG, kCbR, 0);
     const __m128i cr_weights = _mm_setr_epi16(kCrB, kCrG, kCrR, 0, kCrB, kCrG, kCrR, 0);
     const __m128i chroma_offset = _mm_set1_epi32(kPairChromaOffset);
-    int x = 0;
+    std::ptrdiff_t x = 0;
     for (; x + 8 <= width; x += 8) {
         const std::uint8_t* in = bgra + 4 * x;
         const __m128i p03 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
@@ -64,7 +65,7 @@ void BgraRowToYCbCr422Simd(const std::uint8_t* bgra, std::uint8_t* ycbcr, int wi
         // Every value is below 256: a 16-bit lane Y | C << 8 is the two output bytes.
         _mm_storeu_si128(reinterpret_cast<__m128i*>(ycbcr + 2 * x), _mm_or_si128(luma, _mm_slli_epi16(chroma, 8)));
     }
-    if (x < width) generic::BgraRowToYCbCr422(bgra + 4 * x, ycbcr + 2 * x, width - x);
+    if (x < width) generic::BgraRowToYCbCr422(bgra + 4 * x, ycbcr + 2 * x, static_cast<int>(width - x));
 }
 
 // --- YCbCr 4:2:2 to BGRA ----------------------------------------------------
@@ -99,7 +100,7 @@ void YCbCr422RowToBgraSimd(const std::uint8_t* ycbcr, std::uint8_t* bgra, int wi
     const __m128i green_offset = _mm_set1_epi32(kGreenOffset);
     const __m128i red_offset = _mm_set1_epi32(kRedOffset);
     const __m128i alphas = _mm_set1_epi16(alpha);
-    int x = 0;
+    std::ptrdiff_t x = 0;
     for (; x + 8 <= width; x += 8) {
         const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ycbcr + 2 * x));
         const __m128i y = _mm_and_si128(in, low_bytes);   // per pair, as 32 bits: Y0 | Y1 << 16
@@ -129,7 +130,7 @@ void YCbCr422RowToBgraSimd(const std::uint8_t* ycbcr, std::uint8_t* bgra, int wi
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_unpackhi_epi16(bg, ra));
     }
     // A lone tail pixel (width - x == 1) reads the Cr just before it, inside the row.
-    if (x < width) generic::YCbCr422RowToBgra(ycbcr + 2 * x, bgra + 4 * x, width - x, alpha);
+    if (x < width) generic::YCbCr422RowToBgra(ycbcr + 2 * x, bgra + 4 * x, static_cast<int>(width - x), alpha);
 }
 
 }  // namespace

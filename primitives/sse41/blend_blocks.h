@@ -8,6 +8,9 @@
 #include "ssse3/blend_blocks.h"
 
 namespace vastrel::simd {
+// Internal to each object: every path compiles its own copy with its own
+// instruction set, and none may stand in for another path's.
+namespace {
 
 struct Sse41Ops : Ssse3Ops {
     static __m128i Merge(__m128i even_low, __m128i odd_high) {
@@ -15,6 +18,7 @@ struct Sse41Ops : Ssse3Ops {
     }
 };
 
+}  // namespace
 }  // namespace vastrel::simd
 
 #endif

@@ -8,6 +8,9 @@
 #include "sse2/blend_blocks.h"
 
 namespace vastrel::simd {
+// Internal to each object: every path compiles its own copy with its own
+// instruction set, and none may stand in for another path's.
+namespace {
 
 inline __m128i DupEven() { return _mm_setr_epi8(0, 0, 2, 2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14); }
 inline __m128i DupOdd() { return _mm_setr_epi8(1, 1, 3, 3, 5, 5, 7, 7, 9, 9, 11, 11, 13, 13, 15, 15); }
@@ -54,6 +57,7 @@ inline __m128i OverBlockSsse3(__m128i q, __m128i p) {
     return Ops::Merge(_mm_srli_epi16(even, 8), odd);
 }
 
+}  // namespace
 }  // namespace vastrel::simd
 
 #endif
