@@ -10,8 +10,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "blend_kernels.h"
-#include "compositing_loop.h"
+#include "path_primitives.h"
 #include "vastrel.h"
 
 namespace vastrel::bench {
@@ -59,22 +58,19 @@ void RegisterVastrel(const Case& c) {
     });
 }
 
-// The compositing kernels of each path alone (equal sizes only: the resize
+// The compositing primitives of each path alone (equal sizes only: the resize
 // step has its own benchmarks).
 void RegisterPaths(const Case& c) {
     RegisterPerPath(c.name, [c](CpuPath path, benchmark::State& state) {
         Frame source(kWidth, kHeight, 1), destination(kWidth, kHeight, 2);
         const ImageDescriptor s = source.descriptor(), d = destination.descriptor();
-        const BlendKernels& kernels = BlendKernelsFor(path);
         for (auto _ : state) {
-            if (c.opacity == 255) {
-                for (int r = 0; r < kHeight; ++r) {
-                    const std::size_t row = std::size_t(r) * d.stride;
-                    kernels.over_row(s.pixels + row, d.pixels + row, d.pixels + row, kWidth);
-                }
-            } else {
-                CompositeRows(d, s, c.opacity, kernels);
-            }
+            const IppStatus status =
+                c.opacity == 255 ? AlphaCompOnPath(path, s.pixels, s.stride, d.pixels, d.stride, d.pixels, d.stride,
+                                                   {kWidth, kHeight}, ippAlphaOver)
+                                 : AlphaCompAtOpacityOnPath(path, s.pixels, s.stride, d.pixels, d.stride,
+                                                            {kWidth, kHeight}, c.opacity);
+            if (status != ippStsNoErr) state.SkipWithError("composite failed");
             benchmark::ClobberMemory();
         }
     });

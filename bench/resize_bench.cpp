@@ -11,7 +11,7 @@
 
 #include "bench_support.h"
 #include "ippi.h"
-#include "resize_on_path.h"
+#include "path_primitives.h"
 
 namespace {
 

@@ -4,10 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cpu_path.h"
 #include "fuzz_check.h"
 #include "loaded_library.h"
-#include "vastrel_impl.h"
 
 namespace vastrel::fuzz {
 namespace {
@@ -49,7 +47,7 @@ IVastrel& ShippedService() {
 }
 
 void CheckImageCall(FuzzImage& source, FuzzImage& destination, const std::vector<VsrStatus>& allowed,
-                    const ImageCall& call) {
+                    const ImageCall& call, const PathReplay& replay) {
     const ImageDescriptor source_record = source.descriptor();
     const ImageDescriptor destination_record = destination.descriptor();
     if (Verbose()) {
@@ -69,16 +67,13 @@ void CheckImageCall(FuzzImage& source, FuzzImage& destination, const std::vector
         FUZZ_CHECK(destination.Unchanged(), "the destination changed although the call failed (0x%08X)", status);
     }
 
+    if (status != VSR_OK) return;
     const std::vector<std::uint8_t> shipped = destination.Bytes();
-    const CpuPath selected = SelectedCpuPath();
-    VastrelImpl linked;
     for (const CpuPath path : RunnablePaths()) {
         destination.Restore();
-        StoreSelectedCpuPath(path);
-        const VsrStatus path_status = call(linked, &source_record, &destination_record);
-        StoreSelectedCpuPath(selected);
-        FUZZ_CHECK(path_status == status, "the %s path returns 0x%08X, the shipped library 0x%08X",
-                   CpuPathName(path), path_status, status);
+        const IppStatus path_status = replay(path, &source_record, &destination_record);
+        FUZZ_CHECK(path_status == ippStsNoErr, "the %s path returns %d where the shipped library succeeded",
+                   CpuPathName(path), path_status);
         FUZZ_CHECK(destination.Holds(shipped), "the %s path's bytes differ from the shipped library's",
                    CpuPathName(path));
         FUZZ_CHECK(source.Unchanged(), "the %s path changed the source", CpuPathName(path));

@@ -6,6 +6,7 @@
 
 #include "differential.h"
 #include "fuzz_image.h"
+#include "path_primitives.h"
 
 namespace vastrel::fuzz {
 namespace {
@@ -51,6 +52,34 @@ std::vector<VsrStatus> ResizeStatuses(const ImageDescriptor& destination, const 
     if (!Positive(source)) return {VSR_BAD_SIZE};
     if (destination.pixels == nullptr) return opacity == 255 ? std::vector<VsrStatus>{VSR_NULL_POINTER, VSR_NO_MEMORY} : any;
     return {VSR_OK, VSR_NO_MEMORY};
+}
+
+IppStatus ResizeOnPath(CpuPath path, const ImageDescriptor& destination, const ImageDescriptor& source) {
+    return vastrel::ResizeOnPath(path, source.pixels, {source.width, source.height}, source.stride,
+                                 {0, 0, source.width, source.height}, destination.pixels, destination.stride,
+                                 {destination.width, destination.height}, 1, 1, IPPI_INTER_LINEAR);
+}
+
+// The pixel work of a successful call, step by step as the operation does it.
+IppStatus ReplayOnPath(CpuPath path, const ImageDescriptor& destination, const ImageDescriptor& source,
+                       std::int32_t mode, std::uint8_t opacity) {
+    if (mode == 0) return ResizeOnPath(path, destination, source);
+    ImageDescriptor overlay = source;
+    std::vector<std::uint8_t> temporary;
+    if (!SameSize(destination, source)) {
+        temporary.assign(static_cast<std::size_t>(destination.width) * 4 * static_cast<std::size_t>(destination.height), 0);
+        overlay = {destination.width, destination.height, temporary.data(), destination.width * 4};
+        if (const IppStatus status = ResizeOnPath(path, overlay, source); status != ippStsNoErr) return status;
+    }
+    if (opacity == 255) {
+        return AlphaCompOnPath(path, overlay.pixels, overlay.stride, destination.pixels, destination.stride,
+                               destination.pixels, destination.stride, {destination.width, destination.height},
+                               ippAlphaOver);
+    }
+    // A destination stride of 0 ends the walk before its first row.
+    const int rows = destination.stride == 0 ? 0 : destination.height;
+    return AlphaCompAtOpacityOnPath(path, overlay.pixels, overlay.stride, destination.pixels, destination.stride,
+                                    {destination.width, rows}, opacity);
 }
 
 std::int32_t DecodeMode(FuzzedDataProvider& input) {
@@ -101,6 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    ResizeStatuses(destination.descriptor(), source.descriptor(), mode, opacity),
                    [&](IVastrel& service, const ImageDescriptor* src, const ImageDescriptor* dst) {
                        return service.Resize(dst, src, mode, opacity);
+                   },
+                   [&](vastrel::CpuPath path, const ImageDescriptor* src, const ImageDescriptor* dst) {
+                       return ReplayOnPath(path, *dst, *src, mode, opacity);
                    });
     return 0;
 }

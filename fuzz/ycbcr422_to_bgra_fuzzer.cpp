@@ -3,6 +3,7 @@
 
 #include "conversion_statuses.h"
 #include "differential.h"
+#include "path_primitives.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vastrel::fuzz;
@@ -14,6 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    {ConversionStatus(images.source.descriptor(), images.destination.descriptor())},
                    [alpha](IVastrel& service, const ImageDescriptor* source, const ImageDescriptor* destination) {
                        return service.ConvertYCbCr422ToBgra(source, destination, alpha);
+                   },
+                   [alpha](vastrel::CpuPath path, const ImageDescriptor* source, const ImageDescriptor* destination) {
+                       return vastrel::YCbCr422ToBGROnPath(path, source->pixels, source->stride, destination->pixels,
+                                                  destination->stride, {source->width, source->height}, alpha);
                    });
     return 0;
 }

@@ -6,7 +6,6 @@
 #include "compositing_loop.h"
 #include "ippi.h"
 #include "resize_image.h"
-#include "status_codes.h"
 
 namespace vastrel {
 namespace {
@@ -22,33 +21,27 @@ bool TemporaryImageFits(const ImageDescriptor& destination) {
 
 }  // namespace
 
-VsrStatus ResizeAndBlend(const ImageDescriptor* destination, const ImageDescriptor* source, std::uint8_t opacity) {
+IppStatus ResizeAndBlend(const ImageDescriptor* destination, const ImageDescriptor* source, std::uint8_t opacity) {
     ImageDescriptor overlay = *source;
     std::unique_ptr<std::uint8_t[]> temporary;  // released on every way out, exceptions included
     if (source->width != destination->width || source->height != destination->height) {
         // Refused before anything is allocated, in the resize's own order: a
         // null source first, then a size no buffer can be made for.
-        if (source->pixels == nullptr) return ToServiceStatus(ippStsNullPtrErr);
-        if (!TemporaryImageFits(*destination)) return ToServiceStatus(ippStsSizeErr);
+        if (source->pixels == nullptr) return ippStsNullPtrErr;
+        if (!TemporaryImageFits(*destination)) return ippStsSizeErr;
         const std::size_t bytes = static_cast<std::size_t>(destination->width) * 4 *
                                   static_cast<std::size_t>(destination->height);
         temporary.reset(new std::uint8_t[bytes]());  // transparent black; std::bad_alloc reaches the host
         overlay = {destination->width, destination->height, temporary.get(), destination->width * 4};
-        const VsrStatus resized = ResizeImage(&overlay, source);
-        if (resized != VSR_OK) return resized;  // already a service status
+        const IppStatus resized = ResizeImage(&overlay, source);
+        if (resized != ippStsNoErr) return resized;
     }
     if (opacity == 255) {
         const IppiSize size{destination->width, destination->height};
-        return ToServiceStatus(ippiAlphaComp_8u_AC4R(overlay.pixels, overlay.stride, destination->pixels,
-                                                     destination->stride, destination->pixels, destination->stride,
-                                                     size, ippAlphaOver));
+        return ippiAlphaComp_8u_AC4R(overlay.pixels, overlay.stride, destination->pixels, destination->stride,
+                                     destination->pixels, destination->stride, size, ippAlphaOver);
     }
-    // The loop itself checks nothing; the images it would walk are checked
-    // here, before any pixel is written.
-    if (destination->pixels == nullptr || overlay.pixels == nullptr) return ToServiceStatus(ippStsNullPtrErr);
-    if (destination->width < 0 || destination->height < 0) return ToServiceStatus(ippStsSizeErr);
-    CompositeRows(*destination, overlay, opacity);
-    return ToServiceStatus(ippStsNoErr);
+    return CompositeAtOpacity(*destination, overlay, opacity);
 }
 
 }  // namespace vastrel

@@ -13,37 +13,29 @@ struct BlendKernels {
     // Over at full opacity, `width` BGRA pixels: out = top over below.
     // `out` may be `below` (in place) or `top`.
     void (*over_row)(const std::uint8_t* top, const std::uint8_t* below, std::uint8_t* out, int width);
-    // Over with the top's alpha scaled by `opacity` (0..254), in place in
-    // `destination`. At 255 the result differs from over_row's: callers take
-    // over_row there.
+    // Over with the top's alpha scaled by `opacity`, in place in
+    // `destination`. At 255 the result differs from over_row's: the service
+    // takes over_row there.
     void (*partial_row)(const std::uint8_t* overlay, std::uint8_t* destination, int width, std::uint8_t opacity);
 };
 
 const BlendKernels& BlendKernelsFor(CpuPath path);
 
 namespace generic {
-void OverRow(const std::uint8_t* top, const std::uint8_t* below, std::uint8_t* out, int width);
-void PartialRow(const std::uint8_t* overlay, std::uint8_t* destination, int width, std::uint8_t opacity);
 extern const BlendKernels kBlendKernels;
-}  // namespace generic
+}
 
 namespace sse2 {
-void OverRow(const std::uint8_t* top, const std::uint8_t* below, std::uint8_t* out, int width);
-void PartialRow(const std::uint8_t* overlay, std::uint8_t* destination, int width, std::uint8_t opacity);
 extern const BlendKernels kBlendKernels;
-}  // namespace sse2
+}
 
 namespace ssse3 {
-void OverRow(const std::uint8_t* top, const std::uint8_t* below, std::uint8_t* out, int width);
-void PartialRow(const std::uint8_t* overlay, std::uint8_t* destination, int width, std::uint8_t opacity);
 extern const BlendKernels kBlendKernels;
-}  // namespace ssse3
+}
 
 namespace sse41 {
-void OverRow(const std::uint8_t* top, const std::uint8_t* below, std::uint8_t* out, int width);
-void PartialRow(const std::uint8_t* overlay, std::uint8_t* destination, int width, std::uint8_t opacity);
 extern const BlendKernels kBlendKernels;
-}  // namespace sse41
+}
 
 }  // namespace vastrel
 

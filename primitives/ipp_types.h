@@ -1,14 +1,11 @@
-// Types and status values of our own image-primitives layer. The names follow
-// the interface the service was designed against, so the service code reads
-// the same whichever primitives sit underneath.
+// Types and status values of our own image-primitives layer, named as the
+// service code calls them.
 #ifndef VASTREL_PRIMITIVES_IPP_TYPES_H
 #define VASTREL_PRIMITIVES_IPP_TYPES_H
 
 #include <cstdint>
 
 using Ipp8u = std::uint8_t;
-using Ipp16u = std::uint16_t;
-using Ipp32s = std::int32_t;
 using IppStatus = std::int32_t;
 
 struct IppiSize {
@@ -23,17 +20,18 @@ struct IppiRect {
     int height;
 };
 
-// The statuses this layer itself returns. Every status in the defined ranges
-// has a text (see ippGetStatusString), but only these are ever produced.
+// The statuses this layer returns: the primitives' checks (-9999 for an
+// unsupported mode or composition type, -9 when working memory cannot be
+// had, -8 for a null pointer, -6 for a bad size), 0 for success, and 20 from
+// ippStaticInit on a processor that is not Intel's. Every other status in the
+// defined ranges has a text (see ippGetStatusString) but is never produced.
 enum : IppStatus {
     ippStsNotSupportedModeErr = -9999,
-    ippStsCpuNotSupportedErr = -9998,
     ippStsMemAllocErr = -9,
     ippStsNullPtrErr = -8,
     ippStsSizeErr = -6,
     ippStsNoErr = 0,
     ippStsNonIntelCpu = 20,
-    ippStsNoOperation = 29,
 };
 
 // Interpolation modes of the resize primitive.

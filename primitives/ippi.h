@@ -23,4 +23,18 @@ IppStatus ippiBGRToYCbCr422_8u_AC4C2R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDs
 IppStatus ippiYCbCr422ToBGR_8u_C2C4R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep,
                                      IppiSize roiSize, Ipp8u aval);
 
+namespace vastrel {
+
+// Our own compositing primitive beside the full-opacity one: over of pSrc onto
+// pSrcDst in place with pSrc's alpha first scaled by `opacity`, pixel by
+// pixel, each destination pixel read as it stands before it is written:
+//   e = q3 * opacity / 255, f = (255 - e) * p3 / 255,
+//   pc = (qc * e + pc * f) / 255 for the colours, p3 = e + f.
+// ippStsNullPtrErr for a null pointer, ippStsSizeErr for a side below 0; a
+// side of 0 composites nothing. Strides of any sign, 0 included.
+IppStatus AlphaCompAtOpacity(const Ipp8u* pSrc, int srcStep, Ipp8u* pSrcDst, int srcDstStep, IppiSize roiSize,
+                             Ipp8u opacity);
+
+}  // namespace vastrel
+
 #endif

@@ -1,7 +1,7 @@
 #include "image_rows.h"
 #include "ippi.h"
 #include "resize_kernels.h"
-#include "resize_on_path.h"
+#include "path_primitives.h"
 #include "resize_rows.h"
 
 namespace vastrel {

@@ -136,9 +136,16 @@ IppStatus RunNearest(const ResizeKernels& kernels, const ResizeImages& images) {
     MapNearestAxis(images.source_size.width, width, memory.At<std::int32_t>(columns));
     MapNearestAxis(images.source_size.height, height, memory.At<std::int32_t>(rows));
     const std::int32_t* source_rows = memory.At<std::int32_t>(rows);
+    // The vector kernels gather several pixels before they store any: a
+    // destination row that shares bytes with the source row it reads is
+    // copied in the generic kernel's order, pixel by pixel.
+    const ResizeNearestRow serial = ResizeKernelsFor(CpuPath::kGeneric).nearest;
+    const std::uint64_t source_bytes = RowBytes(images.source_size.width, 4), destination_bytes = RowBytes(width, 4);
     for (int y = 0; y < height; ++y) {
-        kernels.nearest(SourceRow(images, source_rows[y]), memory.At<std::int32_t>(columns), width,
-                        DestinationRow(images, y));
+        const Ipp8u* source = SourceRow(images, source_rows[y]);
+        Ipp8u* destination = DestinationRow(images, y);
+        const bool shared = RowsShareBytes(source, source_bytes, destination, destination_bytes);
+        (shared ? serial : kernels.nearest)(source, memory.At<std::int32_t>(columns), width, destination);
     }
     return ippStsNoErr;
 }

@@ -1,5 +1,6 @@
 // Texts for primitive statuses. Every defined status has a text of its own in
-// static storage; the few statuses with a well-known wording keep it exactly.
+// static storage: fixed wordings for the statuses hosts meet, a generated one
+// for the rest.
 #include <array>
 #include <cstddef>
 

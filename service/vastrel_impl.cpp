@@ -13,8 +13,8 @@ VsrStatus VastrelImpl::Resize(const ImageDescriptor* destination, const ImageDes
                               std::uint8_t opacity) {
     // The mode is judged before either record is read, so an invalid mode is
     // answered even for null records.
-    if (mode == 0) return ResizeImage(destination, source);
-    if (mode == 1) return ResizeAndBlend(destination, source, opacity);
+    if (mode == 0) return ToServiceStatus(ResizeImage(destination, source));
+    if (mode == 1) return ToServiceStatus(ResizeAndBlend(destination, source, opacity));
     return VSR_INVALID_PARAM;
 }
 

@@ -8,8 +8,8 @@
 
 #include "blend_kernels.h"
 #include "blend_reference.h"
-#include "compositing_loop.h"
 #include "cpu_path.h"
+#include "path_primitives.h"
 #include "per_path_test.h"
 #include "test_image.h"
 
@@ -143,11 +143,13 @@ int StrideFor(int kind, int width) {
     }
 }
 
+const BlendKernels& Generic() { return BlendKernelsFor(CpuPath::kGeneric); }
+
 std::vector<std::uint8_t> GenericOver(const TestImage& top, const TestImage& below) {
     std::vector<std::uint8_t> q = top.Pixels(), p = below.Pixels();
     const std::size_t row = static_cast<std::size_t>(top.row_bytes());
     for (int r = 0; r < top.height(); ++r) {
-        generic::OverRow(q.data() + r * row, p.data() + r * row, p.data() + r * row, top.width());
+        Generic().over_row(q.data() + r * row, p.data() + r * row, p.data() + r * row, top.width());
     }
     return p;
 }
@@ -155,14 +157,16 @@ std::vector<std::uint8_t> GenericOver(const TestImage& top, const TestImage& bel
 std::vector<std::uint8_t> GenericPartial(const TestImage& overlay, const TestImage& destination, std::uint8_t a) {
     std::vector<std::uint8_t> q = overlay.Pixels(), p = destination.Pixels();
     const std::size_t row = static_cast<std::size_t>(overlay.row_bytes());
-    for (int r = 0; r < overlay.height(); ++r) generic::PartialRow(q.data() + r * row, p.data() + r * row, overlay.width(), a);
+    for (int r = 0; r < overlay.height(); ++r) {
+        Generic().partial_row(q.data() + r * row, p.data() + r * row, overlay.width(), a);
+    }
     return p;
 }
 
-// Each path on images flush against guard pages: a read or write past a
-// row's last pixel (or before its first) faults, and OutsideIntact catches
-// writes into the gaps between rows.
-void CheckShape(const BlendKernels& kernels, int width, int height, int stride_kind, const std::uint8_t* opacities,
+// Each path's primitives on images flush against guard pages: a read or
+// write past a row's last pixel (or before its first) faults, and
+// OutsideIntact catches writes into the gaps between rows.
+void CheckShape(CpuPath path, int width, int height, int stride_kind, const std::uint8_t* opacities,
                 std::size_t opacity_count) {
     const auto flush = (width + stride_kind) % 2 ? GuardedMemory::Flush::kEnd : GuardedMemory::Flush::kStart;
     const auto other = flush == GuardedMemory::Flush::kEnd ? GuardedMemory::Flush::kStart : GuardedMemory::Flush::kEnd;
@@ -178,10 +182,15 @@ void CheckShape(const BlendKernels& kernels, int width, int height, int stride_k
         std::vector<std::uint8_t> expected;
         if (opacity == 255) {
             expected = GenericOver(overlay, destination);
-            for (int r = 0; r < height; ++r) kernels.over_row(overlay.row(r), destination.row(r), destination.row(r), width);
+            const ImageDescriptor q = overlay.descriptor(), p = destination.descriptor();
+            ASSERT_EQ(AlphaCompOnPath(path, q.pixels, q.stride, p.pixels, p.stride, p.pixels, p.stride, {width, height},
+                                      ippAlphaOver),
+                      ippStsNoErr);
         } else {
             expected = GenericPartial(overlay, destination, opacity);
-            CompositeRows(destination.descriptor(), overlay.descriptor(), opacity, kernels);
+            const ImageDescriptor q = overlay.descriptor(), p = destination.descriptor();
+            ASSERT_EQ(AlphaCompAtOpacityOnPath(path, q.pixels, q.stride, p.pixels, p.stride, {width, height}, opacity),
+                      ippStsNoErr);
         }
         ASSERT_EQ(destination.Pixels(), expected);
         ASSERT_TRUE(destination.OutsideIntact());
@@ -195,7 +204,7 @@ TEST_P(BlendPath, EqualsGenericForEveryWidthStrideAndAlignment) {
     for (int width = 1; width <= 70; ++width) {
         for (int height : {1, 2, 5}) {
             for (int stride_kind = 0; stride_kind < 4; ++stride_kind) {
-                CheckShape(kernels(), width, height, stride_kind, opacities, std::size(opacities));
+                CheckShape(GetParam(), width, height, stride_kind, opacities, std::size(opacities));
             }
         }
     }
@@ -204,7 +213,7 @@ TEST_P(BlendPath, EqualsGenericForEveryWidthStrideAndAlignment) {
 TEST_P(BlendPath, EqualsGenericAtEveryOpacity) {
     std::uint8_t opacities[256];
     for (int i = 0; i < 256; ++i) opacities[i] = static_cast<std::uint8_t>(i);
-    for (int width : {1, 3, 4, 5, 8, 67}) CheckShape(kernels(), width, 3, width % 4, opacities, std::size(opacities));
+    for (int width : {1, 3, 4, 5, 8, 67}) CheckShape(GetParam(), width, 3, width % 4, opacities, std::size(opacities));
 }
 
 // Over may write its result over either input.
@@ -213,7 +222,7 @@ TEST_P(BlendPath, OverInPlaceOverEitherInput) {
     top.FillRandom(5);
     below.FillRandom(6);
     std::vector<std::uint8_t> expected(37 * 4);
-    generic::OverRow(top.row(0), below.row(0), expected.data(), 37);
+    Generic().over_row(top.row(0), below.row(0), expected.data(), 37);
     const std::vector<std::uint8_t> top_pixels = top.Pixels(), below_pixels = below.Pixels();
     kernels().over_row(top.row(0), below.row(0), below.row(0), 37);
     EXPECT_EQ(below.Pixels(), expected);

@@ -61,7 +61,7 @@ TEST(ResizeAndBlend, WorkedPixels) {
         TestImage source = Uniform(5, 2, 20, c.overlay);
         TestImage destination = Uniform(5, 2, 20, c.destination);
         const ImageDescriptor d = destination.descriptor(), s = source.descriptor();
-        ASSERT_EQ(ResizeAndBlend(&d, &s, c.opacity), VSR_OK);
+        ASSERT_EQ(ResizeAndBlend(&d, &s, c.opacity), ippStsNoErr);
         for (int y = 0; y < 2; ++y) {
             for (int x = 0; x < 5; ++x) ASSERT_EQ(LoadPixel(destination.pixel(x, y)), c.result);
         }
@@ -83,7 +83,7 @@ TEST(ResizeAndBlend, EqualSizesKeepEachImagesStride) {
             destination.FillRandom(opacity + 2);
             const std::vector<std::uint8_t> before = destination.Pixels(), overlay = source.Pixels();
             const ImageDescriptor d = destination.descriptor(), src = source.descriptor();
-            ASSERT_EQ(ResizeAndBlend(&d, &src, static_cast<std::uint8_t>(opacity)), VSR_OK);
+            ASSERT_EQ(ResizeAndBlend(&d, &src, static_cast<std::uint8_t>(opacity)), ippStsNoErr);
             ExpectComposited(destination, before, overlay, opacity);
             EXPECT_EQ(source.Pixels(), overlay);
             EXPECT_TRUE(source.OutsideIntact());
@@ -99,7 +99,7 @@ TEST(ResizeAndBlend, DestinationStrideZeroCompositesNothingBelowFullOpacity) {
     const std::vector<std::uint8_t> before = destination.Pixels();
     const ImageDescriptor d = destination.descriptor(), s = source.descriptor();
     for (std::uint8_t opacity : {0, 128, 254}) {
-        EXPECT_EQ(ResizeAndBlend(&d, &s, opacity), VSR_OK);
+        EXPECT_EQ(ResizeAndBlend(&d, &s, opacity), ippStsNoErr);
         EXPECT_EQ(destination.Pixels(), before);
     }
 }
@@ -114,7 +114,7 @@ TEST(ResizeAndBlend, EqualZeroSidesCompositeNothing) {
             TestImage source(size.width, size.height, 4, 16), destination(size.width, size.height, 4, 16);
             const ImageDescriptor d = destination.descriptor(), s = source.descriptor();
             EXPECT_EQ(ResizeAndBlend(&d, &s, static_cast<std::uint8_t>(opacity)),
-                      opacity == 255 ? VSR_BAD_SIZE : VSR_OK);
+                      opacity == 255 ? ippStsSizeErr : ippStsNoErr);
             EXPECT_TRUE(destination.OutsideIntact());
         }
     }
@@ -150,7 +150,7 @@ TEST(ResizeAndBlend, RefusesNullPixelsAndNegativeSides) {
             if (c.source_null) s.pixels = nullptr;
             const bool null = c.destination_null || c.source_null;
             EXPECT_EQ(ResizeAndBlend(&d, &s, static_cast<std::uint8_t>(opacity)),
-                      null ? VSR_NULL_POINTER : VSR_BAD_SIZE);
+                      null ? ippStsNullPtrErr : ippStsSizeErr);
             EXPECT_EQ(destination.Pixels(), before);
             EXPECT_TRUE(destination.OutsideIntact());
         }
@@ -165,18 +165,18 @@ TEST(ResizeAndBlend, DifferentSizesRefuseUnusableDestinationsBeforeAllocating) {
         const char* name;
         int width, height;
         bool source_null;
-        VsrStatus status;
+        IppStatus status;
     } cases[] = {
-        {"negative width", -1, 5, false, VSR_BAD_SIZE},
-        {"negative height", 5, -1, false, VSR_BAD_SIZE},
-        {"no pixels, width 0", 0, 5, false, VSR_BAD_SIZE},
-        {"no pixels, height 0", 5, 0, false, VSR_BAD_SIZE},
-        {"byte count of exactly 2^32", 65536, 16384, false, VSR_BAD_SIZE},
-        {"byte count wrapping 32 bits", 40000, 40000, false, VSR_BAD_SIZE},
-        {"packed stride past the stride field", 0x20000000, 1, false, VSR_BAD_SIZE},
-        {"both sides far below zero", INT32_MIN, INT32_MIN, false, VSR_BAD_SIZE},
-        {"null source before a negative side", -1, 5, true, VSR_NULL_POINTER},
-        {"null source before a wrapping count", 40000, 40000, true, VSR_NULL_POINTER},
+        {"negative width", -1, 5, false, ippStsSizeErr},
+        {"negative height", 5, -1, false, ippStsSizeErr},
+        {"no pixels, width 0", 0, 5, false, ippStsSizeErr},
+        {"no pixels, height 0", 5, 0, false, ippStsSizeErr},
+        {"byte count of exactly 2^32", 65536, 16384, false, ippStsSizeErr},
+        {"byte count wrapping 32 bits", 40000, 40000, false, ippStsSizeErr},
+        {"packed stride past the stride field", 0x20000000, 1, false, ippStsSizeErr},
+        {"both sides far below zero", INT32_MIN, INT32_MIN, false, ippStsSizeErr},
+        {"null source before a negative side", -1, 5, true, ippStsNullPtrErr},
+        {"null source before a wrapping count", 40000, 40000, true, ippStsNullPtrErr},
     };
     for (const auto& c : cases) {
         for (unsigned opacity : {0u, 128u, 255u}) {
@@ -213,7 +213,7 @@ TEST(ResizeAndBlend, ResizeStepFailureLeavesDestinationUntouched) {
             s.width = c.source_width;
             s.height = c.source_height;
             const ImageDescriptor d = destination.descriptor();
-            EXPECT_EQ(ResizeAndBlend(&d, &s, static_cast<std::uint8_t>(opacity)), VSR_BAD_SIZE);
+            EXPECT_EQ(ResizeAndBlend(&d, &s, static_cast<std::uint8_t>(opacity)), ippStsSizeErr);
             EXPECT_EQ(destination.Pixels(), before);
             EXPECT_TRUE(destination.OutsideIntact());
         }
@@ -234,7 +234,7 @@ TEST(ResizeAndBlend, DifferentSizesCompositeTheResizedSource) {
             std::vector<std::uint8_t> overlay;
             for (int i = 0; i < 7 * 5; ++i) overlay.insert(overlay.end(), colour.begin(), colour.end());
             const ImageDescriptor d = destination.descriptor(), s = source.descriptor();
-            ASSERT_EQ(ResizeAndBlend(&d, &s, static_cast<std::uint8_t>(opacity)), VSR_OK);
+            ASSERT_EQ(ResizeAndBlend(&d, &s, static_cast<std::uint8_t>(opacity)), ippStsNoErr);
             ExpectComposited(destination, before, overlay, opacity);
             EXPECT_TRUE(source.OutsideIntact());
         }
@@ -251,9 +251,9 @@ TEST(ResizeAndBlend, DifferentSizesMatchResizeThenComposite) {
         TestImage resized(9, 4, 4, 9 * 4), destination(9, 4, 4, 9 * 4 + 4);
         destination.FillRandom(opacity + 20);
         const ImageDescriptor r = resized.descriptor(), d = destination.descriptor(), s = source.descriptor();
-        ASSERT_EQ(ResizeImage(&r, &s), VSR_OK);
+        ASSERT_EQ(ResizeImage(&r, &s), ippStsNoErr);
         const std::vector<std::uint8_t> before = destination.Pixels();
-        ASSERT_EQ(ResizeAndBlend(&d, &s, static_cast<std::uint8_t>(opacity)), VSR_OK);
+        ASSERT_EQ(ResizeAndBlend(&d, &s, static_cast<std::uint8_t>(opacity)), ippStsNoErr);
         ExpectComposited(destination, before, resized.Pixels(), opacity);
     }
 }

@@ -11,8 +11,8 @@
 
 #include "cpu_path.h"
 #include "resize_kernels.h"
+#include "path_primitives.h"
 #include "resize_mapping.h"
-#include "resize_on_path.h"
 #include "per_path_test.h"
 #include "test_image.h"
 

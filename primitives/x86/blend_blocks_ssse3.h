@@ -1,11 +1,11 @@
 // The SSSE3 steps of the compositing blocks: byte shuffles place each factor
 // in one instruction where SSE2 needs three to five.
-#ifndef VASTREL_PRIMITIVES_SSSE3_BLEND_BLOCKS_H
-#define VASTREL_PRIMITIVES_SSSE3_BLEND_BLOCKS_H
+#ifndef VASTREL_PRIMITIVES_X86_BLEND_BLOCKS_SSSE3_H
+#define VASTREL_PRIMITIVES_X86_BLEND_BLOCKS_SSSE3_H
 
 #include <tmmintrin.h>
 
-#include "sse2/blend_blocks.h"
+#include "x86/blend_blocks.h"
 
 namespace vastrel::simd {
 // Internal to each object: every path compiles its own copy with its own

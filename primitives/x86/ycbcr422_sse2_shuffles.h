@@ -1,8 +1,8 @@
 // The SSE2 shuffles of the YCbCr 4:2:2 rows (see ycbcr422_rows.h): without a
 // byte shuffle, pixels widen by unpacking against zero and 33030 G is weighed
 // as -32506 G plus G << 16 taken straight from the pixel bytes.
-#ifndef VASTREL_PRIMITIVES_SSE2_YCBCR422_SSE2_OPS_H
-#define VASTREL_PRIMITIVES_SSE2_YCBCR422_SSE2_OPS_H
+#ifndef VASTREL_PRIMITIVES_X86_YCBCR422_SSE2_SHUFFLES_H
+#define VASTREL_PRIMITIVES_X86_YCBCR422_SSE2_SHUFFLES_H
 
 #include <emmintrin.h>
 

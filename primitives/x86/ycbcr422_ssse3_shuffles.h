@@ -1,14 +1,14 @@
 // The byte-shuffle operations of the YCbCr 4:2:2 rows (see
-// ../sse2/ycbcr422_rows.h), for the SSSE3 and SSE4.1 paths: pshufb widens a
+// ycbcr422_rows.h), for the SSSE3 and SSE4.1 paths: pshufb widens a
 // pixel to B, G, R, G so 33030 G is weighed as 263 G + 32767 G in one
 // pmaddwd, and reorders 16-bit lanes in one instruction. Lane
 // pairs are still summed with SSE2 shuffles: phaddd measured slower.
-#ifndef VASTREL_PRIMITIVES_SSSE3_YCBCR422_SSSE3_OPS_H
-#define VASTREL_PRIMITIVES_SSSE3_YCBCR422_SSSE3_OPS_H
+#ifndef VASTREL_PRIMITIVES_X86_YCBCR422_SSSE3_SHUFFLES_H
+#define VASTREL_PRIMITIVES_X86_YCBCR422_SSSE3_SHUFFLES_H
 
 #include <tmmintrin.h>
 
-#include "../sse2/ycbcr422_sse2_ops.h"
+#include "x86/ycbcr422_sse2_shuffles.h"
 #include "ycbcr422_coefficients.h"
 
 namespace vastrel {

@@ -1,6 +1,6 @@
 // Four BGRA pixels at a time in 16-bit lanes: the compositing blocks shared by
 // the SSE2, SSSE3 and SSE4.1 kernels (included only by files built with at
-// least SSE2).
+// least SSE2). Everything here is internal to the object that includes it.
 //
 // A 16-byte block is split into its even bytes (channels 0 and 2 of each
 // pixel) and its odd bytes (channels 1 and 3) with masks and shifts, so no
@@ -20,8 +20,8 @@
 // The path-specific steps come in as an "ops" type: Merge (even results in the
 // low bytes, odd ones in the high bytes), OpacityFactor and Weights (the
 // effective overlay alpha e and the destination weight f, in every lane).
-#ifndef VASTREL_PRIMITIVES_SSE2_BLEND_BLOCKS_H
-#define VASTREL_PRIMITIVES_SSE2_BLEND_BLOCKS_H
+#ifndef VASTREL_PRIMITIVES_X86_BLEND_BLOCKS_H
+#define VASTREL_PRIMITIVES_X86_BLEND_BLOCKS_H
 
 #include <emmintrin.h>
 

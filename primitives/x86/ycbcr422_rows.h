@@ -7,8 +7,8 @@
 //
 // Exactness: both directions keep every sum in 32 bits (pmaddwd) or split it
 // exactly into 16-bit halves, so the bytes equal the generic kernels' bytes.
-#ifndef VASTREL_PRIMITIVES_SSE2_YCBCR422_ROWS_H
-#define VASTREL_PRIMITIVES_SSE2_YCBCR422_ROWS_H
+#ifndef VASTREL_PRIMITIVES_X86_YCBCR422_ROWS_H
+#define VASTREL_PRIMITIVES_X86_YCBCR422_ROWS_H
 
 #include <emmintrin.h>
 

@@ -1,9 +1,9 @@
-// YCbCr 4:2:2 to BGRA rows for the SSE4.1 path: pblendw gathers the channels'
-// high halves in one instruction instead of a mask and an or.
+// Both YCbCr 4:2:2 conversions for the SSE4.1 path: pblendw gathers the
+// channels' high halves in one instruction instead of a mask and an or.
 #include <smmintrin.h>
 
-#include "../sse2/ycbcr422_rows.h"
-#include "../ssse3/ycbcr422_ssse3_ops.h"
+#include "x86/ycbcr422_rows.h"
+#include "x86/ycbcr422_ssse3_shuffles.h"
 
 namespace vastrel::sse41 {
 namespace {
@@ -16,6 +16,7 @@ struct Sse41YCbCr422Ops : Ssse3YCbCr422Ops {
 
 }  // namespace
 
+const BgraToYCbCr422Kernels kBgraToYCbCr422Kernels{&BgraRowToYCbCr422Simd<Ssse3YCbCr422Ops>};
 const YCbCr422ToBgraKernels kYCbCr422ToBgraKernels{&YCbCr422RowToBgraSimd<Sse41YCbCr422Ops>};
 
 }  // namespace vastrel::sse41

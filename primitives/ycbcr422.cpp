@@ -1,0 +1,63 @@
+// The two conversions between BGRA and packed YCbCr 4:2:2.
+#include "image_rows.h"
+#include "ippi.h"
+#include "path_primitives.h"
+#include "ycbcr422_kernels.h"
+
+namespace vastrel {
+namespace {
+
+// Both directions' checks: a pair of pixels is the smallest row.
+IppStatus Check(const Ipp8u* pSrc, const Ipp8u* pDst, IppiSize roiSize) {
+    if (pSrc == nullptr || pDst == nullptr) return ippStsNullPtrErr;
+    if (roiSize.width < 2 || roiSize.height < 1) return ippStsSizeErr;
+    return ippStsNoErr;
+}
+
+}  // namespace
+
+// Both walk the rows top row first, so rows that share memory (a zero stride)
+// end as the last row made them. A row that reads bytes it also writes is
+// converted in the generic kernel's order.
+
+IppStatus BGRToYCbCr422OnPath(CpuPath path, const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep,
+                              IppiSize roiSize) {
+    if (const IppStatus status = Check(pSrc, pDst, roiSize); status != ippStsNoErr) return status;
+    const auto vector_row = BgraToYCbCr422KernelsFor(path).convert_row;
+    const auto serial_row = BgraToYCbCr422KernelsFor(CpuPath::kGeneric).convert_row;
+    const std::uint64_t source_bytes = RowBytes(roiSize.width, 4), destination_bytes = RowBytes(roiSize.width, 2);
+    for (int r = 0; r < roiSize.height; ++r) {
+        const Ipp8u* source = RowAt(pSrc, r, srcStep);
+        Ipp8u* destination = RowAt(pDst, r, dstStep);
+        const bool serial = RowsShareBytes(source, source_bytes, destination, destination_bytes);
+        (serial ? serial_row : vector_row)(source, destination, roiSize.width);
+    }
+    return ippStsNoErr;
+}
+
+IppStatus YCbCr422ToBGROnPath(CpuPath path, const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep,
+                              IppiSize roiSize, Ipp8u aval) {
+    if (const IppStatus status = Check(pSrc, pDst, roiSize); status != ippStsNoErr) return status;
+    const auto vector_row = YCbCr422ToBgraKernelsFor(path).convert_row;
+    const auto serial_row = YCbCr422ToBgraKernelsFor(CpuPath::kGeneric).convert_row;
+    const std::uint64_t source_bytes = RowBytes(roiSize.width, 2), destination_bytes = RowBytes(roiSize.width, 4);
+    for (int r = 0; r < roiSize.height; ++r) {
+        const Ipp8u* source = RowAt(pSrc, r, srcStep);
+        Ipp8u* destination = RowAt(pDst, r, dstStep);
+        const bool serial = RowsShareBytes(source, source_bytes, destination, destination_bytes);
+        (serial ? serial_row : vector_row)(source, destination, roiSize.width, aval);
+    }
+    return ippStsNoErr;
+}
+
+}  // namespace vastrel
+
+IppStatus ippiBGRToYCbCr422_8u_AC4C2R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep,
+                                      IppiSize roiSize) {
+    return vastrel::BGRToYCbCr422OnPath(vastrel::SelectedCpuPath(), pSrc, srcStep, pDst, dstStep, roiSize);
+}
+
+IppStatus ippiYCbCr422ToBGR_8u_C2C4R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize roiSize,
+                                     Ipp8u aval) {
+    return vastrel::YCbCr422ToBGROnPath(vastrel::SelectedCpuPath(), pSrc, srcStep, pDst, dstStep, roiSize, aval);
+}
