@@ -127,8 +127,8 @@ TEST_P(BlendPath, FormulasDifferAtFullOpacity) {
     std::uint8_t partial[4] = {100, 100, 100, 128};
     kernels().over_row(overlay, over, over, 1);
     kernels().partial_row(overlay, partial, 1, 255);
-    EXPECT_EQ(LoadPixel(over), Pixel({124, 124, 124, 191}));
-    EXPECT_EQ(LoadPixel(partial), Pixel({125, 125, 125, 191}));
+    EXPECT_EQ(LoadPixel(over), (Pixel{124, 124, 124, 191}));
+    EXPECT_EQ(LoadPixel(partial), (Pixel{125, 125, 125, 191}));
 }
 
 // Stride kinds for the shape matrix: packed, padded by an odd byte count (rows

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "test_image.h"
+#include "pixel.h"
 #include "vastrel.h"
 
 namespace vastrel {
 namespace {
 
+using test::Pixel;
 using test::TestImage;
-using Pixel = std::array<std::uint8_t, 4>;
 
 Pixel Grey(int v) {
     const auto b = static_cast<std::uint8_t>(v);

@@ -7,13 +7,17 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "blend_reference.h"
 #include "guarded_memory.h"
 #include "lazy_memory.h"
 #include "loaded_library.h"
+#include "pixel.h"
+#include "repeating_memory.h"
 #include "test_image.h"
 #include "vastrel.h"
 
@@ -48,57 +52,54 @@ struct RefusalCase {
     Record destination;
     Record source;
     std::uint8_t opacity;  // blend only
-    std::vector<VsrStatus> statuses;
+    VsrStatus status;
 };
-
-// The statuses a blend may choose when it cannot make its temporary image.
-const std::vector<VsrStatus> kRefusals = {VSR_NULL_POINTER, VSR_BAD_SIZE, VSR_NO_MEMORY, VSR_INVALID_PARAM};
-const std::vector<VsrStatus> kAnything = {VSR_OK, VSR_NULL_POINTER, VSR_BAD_SIZE, VSR_NO_MEMORY, VSR_INVALID_PARAM};
 
 std::vector<RefusalCase> RefusalCases() {
     const Record small{2, 2, 8, Pixels::kUntouchable};
     const Record null_max{kMax, kMax, kMax, Pixels::kNull};
     return {
-        {"resize into a null destination of INT32_MAX sides", Operation::kResize, null_max, small, 0, {VSR_NULL_POINTER}},
-        {"resize from a null source of INT32_MAX sides", Operation::kResize, small, null_max, 0, {VSR_NULL_POINTER}},
-        {"resize into width INT32_MIN", Operation::kResize, {kMin, 1, 8, Pixels::kUntouchable}, small, 0, {VSR_BAD_SIZE}},
-        {"resize into height INT32_MIN", Operation::kResize, {2, kMin, 8, Pixels::kUntouchable}, small, 0, {VSR_BAD_SIZE}},
-        {"resize from INT32_MIN sides", Operation::kResize, small, {kMin, kMin, kMin, Pixels::kUntouchable}, 0, {VSR_BAD_SIZE}},
-        {"resize into width 0, height INT32_MAX", Operation::kResize, {0, kMax, 0, Pixels::kUntouchable}, small, 0, {VSR_BAD_SIZE}},
-        {"blend at 255, equal null INT32_MAX sides", Operation::kBlend, null_max, null_max, 255, {VSR_NULL_POINTER}},
-        {"blend at 128, equal null INT32_MAX sides", Operation::kBlend, null_max, null_max, 128, kAnything},
+        {"resize into a null destination of INT32_MAX sides", Operation::kResize, null_max, small, 0, VSR_NULL_POINTER},
+        {"resize from a null source of INT32_MAX sides", Operation::kResize, small, null_max, 0, VSR_NULL_POINTER},
+        {"resize into width INT32_MIN", Operation::kResize, {kMin, 1, 8, Pixels::kUntouchable}, small, 0, VSR_BAD_SIZE},
+        {"resize into height INT32_MIN", Operation::kResize, {2, kMin, 8, Pixels::kUntouchable}, small, 0, VSR_BAD_SIZE},
+        {"resize from INT32_MIN sides", Operation::kResize, small, {kMin, kMin, kMin, Pixels::kUntouchable}, 0, VSR_BAD_SIZE},
+        {"resize into width 0, height INT32_MAX", Operation::kResize, {0, kMax, 0, Pixels::kUntouchable}, small, 0, VSR_BAD_SIZE},
+        {"blend at 255, equal null INT32_MAX sides", Operation::kBlend, null_max, null_max, 255, VSR_NULL_POINTER},
+        {"blend at 128, equal null INT32_MAX sides", Operation::kBlend, null_max, null_max, 128, VSR_NULL_POINTER},
         {"blend at 128, equal INT32_MIN sides", Operation::kBlend, {kMin, kMin, 8, Pixels::kUntouchable},
-         {kMin, kMin, 8, Pixels::kUntouchable}, 128, kAnything},
-        // No pixels in any of INT32_MAX rows: nothing to walk.
+         {kMin, kMin, 8, Pixels::kUntouchable}, 128, VSR_BAD_SIZE},
+        // No pixels in any of INT32_MAX rows: nothing to walk, and nothing to refuse.
         {"blend at 128, equal sizes of 0 x INT32_MAX", Operation::kBlend, {0, kMax, 8, Pixels::kUntouchable},
-         {0, kMax, 8, Pixels::kUntouchable}, 128, kAnything},
+         {0, kMax, 8, Pixels::kUntouchable}, 128, VSR_OK},
         {"blend at 128, equal sides of -1 and a negative stride", Operation::kBlend, {-1, -1, -8, Pixels::kUntouchable},
-         {-1, -1, -8, Pixels::kUntouchable}, 128, kAnything},
-        // Products of the destination's sides that do not fit: each must be
-        // refused before a temporary image is allocated with a wrapped size.
-        {"blend into 65536 x 16384 (x4 wraps to 0)", Operation::kBlend, {65536, 16384, 0, Pixels::kNull}, small, 128, kRefusals},
-        {"blend at 255 into 65536 x 16384", Operation::kBlend, {65536, 16384, 0, Pixels::kNull}, small, 255, kRefusals},
-        {"blend into 65537 x 16384 (x4 wraps to 65536)", Operation::kBlend, {65537, 16384, 0, Pixels::kNull}, small, 128, kRefusals},
-        {"blend into 46341 x 46341 (w*h wraps int32)", Operation::kBlend, {46341, 46341, 0, Pixels::kNull}, small, 128, kRefusals},
-        {"blend into INT32_MAX x INT32_MAX (x4 wraps int64)", Operation::kBlend, null_max, small, 128, kRefusals},
+         {-1, -1, -8, Pixels::kUntouchable}, 128, VSR_BAD_SIZE},
+        // Products of the destination's sides that do not fit: each is
+        // refused with the size status before a temporary image is
+        // allocated with a wrapped size.
+        {"blend into 65536 x 16384 (x4 wraps to 0)", Operation::kBlend, {65536, 16384, 0, Pixels::kNull}, small, 128, VSR_BAD_SIZE},
+        {"blend at 255 into 65536 x 16384", Operation::kBlend, {65536, 16384, 0, Pixels::kNull}, small, 255, VSR_BAD_SIZE},
+        {"blend into 65537 x 16384 (x4 wraps to 65536)", Operation::kBlend, {65537, 16384, 0, Pixels::kNull}, small, 128, VSR_BAD_SIZE},
+        {"blend into 46341 x 46341 (w*h wraps int32)", Operation::kBlend, {46341, 46341, 0, Pixels::kNull}, small, 128, VSR_BAD_SIZE},
+        {"blend into INT32_MAX x INT32_MAX (x4 wraps int64)", Operation::kBlend, null_max, small, 128, VSR_BAD_SIZE},
         {"blend into INT32_MIN x INT32_MIN (x4 wraps uint64 to 0)", Operation::kBlend,
-         {kMin, kMin, 0, Pixels::kUntouchable}, small, 128, kRefusals},
+         {kMin, kMin, 0, Pixels::kUntouchable}, small, 128, VSR_BAD_SIZE},
         {"blend into -65536 x -16384 (a positive product)", Operation::kBlend,
-         {-65536, -16384, 0, Pixels::kUntouchable}, small, 255, kRefusals},
-        {"blend into -1 x 5", Operation::kBlend, {-1, 5, 8, Pixels::kUntouchable}, small, 128, kRefusals},
-        {"blend into 0 x INT32_MAX", Operation::kBlend, {0, kMax, 8, Pixels::kUntouchable}, small, 128, kAnything},
-        {"to 4:2:2, equal null INT32_MAX sides", Operation::kToYCbCr422, null_max, null_max, 0, {VSR_NULL_POINTER}},
-        {"to BGRA, equal null INT32_MAX sides", Operation::kToBgra, null_max, null_max, 0, {VSR_NULL_POINTER}},
+         {-65536, -16384, 0, Pixels::kUntouchable}, small, 255, VSR_BAD_SIZE},
+        {"blend into -1 x 5", Operation::kBlend, {-1, 5, 8, Pixels::kUntouchable}, small, 128, VSR_BAD_SIZE},
+        {"blend into 0 x INT32_MAX", Operation::kBlend, {0, kMax, 8, Pixels::kUntouchable}, small, 128, VSR_BAD_SIZE},
+        {"to 4:2:2, equal null INT32_MAX sides", Operation::kToYCbCr422, null_max, null_max, 0, VSR_NULL_POINTER},
+        {"to BGRA, equal null INT32_MAX sides", Operation::kToBgra, null_max, null_max, 0, VSR_NULL_POINTER},
         {"to 4:2:2, INT32_MAX against INT32_MAX - 1", Operation::kToYCbCr422, {kMax, kMax, kMax, Pixels::kUntouchable},
-         {kMax - 1, kMax, kMax, Pixels::kUntouchable}, 0, {VSR_INVALID_PARAM}},
+         {kMax - 1, kMax, kMax, Pixels::kUntouchable}, 0, VSR_INVALID_PARAM},
         {"to BGRA, INT32_MIN against INT32_MAX", Operation::kToBgra, {kMin, kMin, kMin, Pixels::kUntouchable},
-         {kMax, kMin, kMin, Pixels::kUntouchable}, 0, {VSR_INVALID_PARAM}},
+         {kMax, kMin, kMin, Pixels::kUntouchable}, 0, VSR_INVALID_PARAM},
         {"to 4:2:2, equal INT32_MIN sides", Operation::kToYCbCr422, {kMin, kMin, kMin, Pixels::kUntouchable},
-         {kMin, kMin, kMin, Pixels::kUntouchable}, 0, {VSR_BAD_SIZE}},
+         {kMin, kMin, kMin, Pixels::kUntouchable}, 0, VSR_BAD_SIZE},
         {"to BGRA, equal 1 x INT32_MAX", Operation::kToBgra, {1, kMax, 4, Pixels::kUntouchable},
-         {1, kMax, 4, Pixels::kUntouchable}, 0, {VSR_BAD_SIZE}},
+         {1, kMax, 4, Pixels::kUntouchable}, 0, VSR_BAD_SIZE},
         {"to BGRA, equal INT32_MAX x 0", Operation::kToBgra, {kMax, 0, 4, Pixels::kUntouchable},
-         {kMax, 0, 4, Pixels::kUntouchable}, 0, {VSR_BAD_SIZE}},
+         {kMax, 0, 4, Pixels::kUntouchable}, 0, VSR_BAD_SIZE},
     };
 }
 
@@ -127,7 +128,7 @@ TEST(SizeExtremes, RefusedWithTheirStatusAndNothingTouched) {
         // Not a speed target: a refusal does no pixel work, so a call that
         // takes seconds is walking billions of rows that hold nothing.
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "the call hangs";
-        EXPECT_NE(std::find(c.statuses.begin(), c.statuses.end(), status), c.statuses.end()) << std::hex << status;
+        EXPECT_EQ(status, c.status) << std::hex << "0x" << status;
         EXPECT_TRUE(std::all_of(destination_block.data(), destination_block.data() + 64,
                                 [](std::uint8_t b) { return b == 0x5A; }));
         EXPECT_TRUE(std::all_of(source_block.data(), source_block.data() + 64, [](std::uint8_t b) { return b == 0xA5; }));
@@ -136,18 +137,6 @@ TEST(SizeExtremes, RefusedWithTheirStatusAndNothingTouched) {
 
 // --- Resize ratios of 1:65535 and 65535:1 -----------------------------------
 
-struct Pixel {
-    std::uint8_t b, g, r, a;
-    bool operator==(const Pixel& o) const { return b == o.b && g == o.g && r == o.r && a == o.a; }
-};
-
-Pixel ReadPixel(const std::uint8_t* p) { return {p[0], p[1], p[2], p[3]}; }
-void WritePixel(std::uint8_t* p, Pixel v) {
-    p[0] = v.b;
-    p[1] = v.g;
-    p[2] = v.r;
-    p[3] = v.a;
-}
 
 // A distinct opaque pixel for each index.
 Pixel Marked(std::uint32_t i) {
@@ -183,14 +172,14 @@ TEST(SizeExtremes, ResizeRatiosOf65535InEachDirection) {
         TestImage source(c.source_width, c.source_height, 4, -(c.source_width * 4 + 4));
         for (int y = 0; y < c.source_height; ++y)
             for (int x = 0; x < c.source_width; ++x)
-                WritePixel(source.pixel(x, y), Marked(static_cast<std::uint32_t>(y * c.source_width + x)));
+                StorePixel(source.pixel(x, y), Marked(static_cast<std::uint32_t>(y * c.source_width + x)));
         TestImage destination(c.destination_width, c.destination_height, 4, c.destination_width * 4,
                               GuardedMemory::Flush::kStart);
         const ImageDescriptor d = destination.descriptor();
         const ImageDescriptor s = source.descriptor();
         ASSERT_EQ(Service().Resize(&d, &s, 0, 0), VSR_OK);
         for (const auto& [to, from] : c.copies) {
-            EXPECT_TRUE(ReadPixel(destination.pixel(to.first, to.second)) == ReadPixel(source.pixel(from.first, from.second)))
+            EXPECT_EQ(LoadPixel(destination.pixel(to.first, to.second)), LoadPixel(source.pixel(from.first, from.second)))
                 << "destination (" << to.first << ", " << to.second << ")";
         }
         EXPECT_TRUE(destination.OutsideIntact());
@@ -199,7 +188,7 @@ TEST(SizeExtremes, ResizeRatiosOf65535InEachDirection) {
             const std::vector<std::uint8_t> plain = destination.Pixels();
             destination.FillRandom(3);
             ASSERT_EQ(Service().Resize(&d, &s, 1, 255), VSR_OK);
-            EXPECT_TRUE(destination.Pixels() == plain);
+            EXPECT_EQ(destination.Pixels(), plain);
             EXPECT_TRUE(destination.OutsideIntact());
         }
     }
@@ -232,16 +221,16 @@ TEST(SizeExtremes, ResizeReadsOnlyTheSampledPixelsOfAnInt32MaxSource) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::uint32_t mark = 1;
-        for (std::uint64_t offset : c.expected_offsets) WritePixel(at(offset), Marked(mark++));
+        for (std::uint64_t offset : c.expected_offsets) StorePixel(at(offset), Marked(mark++));
         TestImage destination(c.destination_width, c.destination_height, 4, c.destination_width * 4);
         const ImageDescriptor d = destination.descriptor();
         ASSERT_EQ(Service().Resize(&d, &c.source, 0, 0), VSR_OK);
         mark = 1;
         for (int y = 0; y < c.destination_height; ++y)
             for (int x = 0; x < c.destination_width; ++x)
-                EXPECT_TRUE(ReadPixel(destination.pixel(x, y)) == Marked(mark++)) << x << ", " << y;
+                EXPECT_EQ(LoadPixel(destination.pixel(x, y)), Marked(mark++)) << x << ", " << y;
         EXPECT_TRUE(destination.OutsideIntact());
-        for (std::uint64_t offset : c.expected_offsets) WritePixel(at(offset), {0, 0, 0, 0});
+        for (std::uint64_t offset : c.expected_offsets) StorePixel(at(offset), Pixel{0, 0, 0, 0});
     }
 }
 
@@ -277,14 +266,14 @@ TEST(SizeExtremes, StridesAtTheEndsOfTheirRange) {
                 for (int r = 0; r < height; ++r) std::memcpy(ycbcr.row(r, stride), red_pair, 4);
                 ASSERT_EQ(Service().ConvertYCbCr422ToBgra(&ycbcr_image, &bgra_image, 255), VSR_OK);
                 for (int r = 0; r < height; ++r) {
-                    EXPECT_TRUE(ReadPixel(bgra.row(r, stride)) == red);
-                    EXPECT_TRUE(ReadPixel(bgra.row(r, stride) + 4) == red);
+                    EXPECT_EQ(LoadPixel(bgra.row(r, stride)), red);
+                    EXPECT_EQ(LoadPixel(bgra.row(r, stride) + 4), red);
                 }
             }
             {
                 for (int r = 0; r < height; ++r) {
-                    WritePixel(bgra.row(r, stride), red);
-                    WritePixel(bgra.row(r, stride) + 4, red);
+                    StorePixel(bgra.row(r, stride), red);
+                    StorePixel(bgra.row(r, stride) + 4, red);
                     std::memset(ycbcr.row(r, stride), 0, 4);
                 }
                 ASSERT_EQ(Service().ConvertBgraToYCbCr422(&bgra_image, &ycbcr_image), VSR_OK);
@@ -294,27 +283,68 @@ TEST(SizeExtremes, StridesAtTheEndsOfTheirRange) {
                 // Equal sizes: an exact copy, here from the image into a packed one and back.
                 TestImage packed(2, height, 4, 8);
                 const ImageDescriptor p = packed.descriptor();
-                for (int r = 0; r < height; ++r) WritePixel(bgra.row(r, stride), Marked(static_cast<std::uint32_t>(r)));
+                for (int r = 0; r < height; ++r) StorePixel(bgra.row(r, stride), Marked(static_cast<std::uint32_t>(r)));
                 ASSERT_EQ(Service().Resize(&p, &bgra_image, 0, 0), VSR_OK);
                 for (int r = 0; r < height; ++r) std::memset(bgra.row(r, stride), 0, 8);
                 ASSERT_EQ(Service().Resize(&bgra_image, &p, 0, 0), VSR_OK);
                 for (int r = 0; r < height; ++r)
-                    EXPECT_TRUE(ReadPixel(bgra.row(r, stride)) == Marked(static_cast<std::uint32_t>(r)));
+                    EXPECT_EQ(LoadPixel(bgra.row(r, stride)), Marked(static_cast<std::uint32_t>(r)));
             }
             {
                 // The compositing walk ends after `height` rows, 4 GiB from its start.
                 TestImage overlay(2, height, 4, -8);
                 for (int r = 0; r < height; ++r) {
-                    WritePixel(overlay.pixel(0, r), {0, 0, 255, 255});
-                    WritePixel(overlay.pixel(1, r), {0, 0, 255, 255});
-                    WritePixel(bgra.row(r, stride), {255, 0, 0, 255});
-                    WritePixel(bgra.row(r, stride) + 4, {255, 0, 0, 255});
+                    StorePixel(overlay.pixel(0, r), Pixel{0, 0, 255, 255});
+                    StorePixel(overlay.pixel(1, r), Pixel{0, 0, 255, 255});
+                    StorePixel(bgra.row(r, stride), Pixel{255, 0, 0, 255});
+                    StorePixel(bgra.row(r, stride) + 4, Pixel{255, 0, 0, 255});
                 }
                 const ImageDescriptor o = overlay.descriptor();
                 ASSERT_EQ(Service().Resize(&bgra_image, &o, 1, 128), VSR_OK);
-                for (int r = 0; r < height; ++r) EXPECT_TRUE(ReadPixel(bgra.row(r, stride) + 4) == (Pixel{127, 0, 128, 255}));
+                for (int r = 0; r < height; ++r) EXPECT_EQ(LoadPixel(bgra.row(r, stride) + 4), (Pixel{127, 0, 128, 255}));
             }
         }
+    }
+}
+
+// --- Rows of 2^29 + 1 pixels, whose last pixel lies 2 GiB into the row ------
+
+// Every byte 128 in both images; the last pixel of the row, which is odd, is
+// checked against the formulas and nothing after the row may change.
+TEST(SizeExtremes, WideRowsReachTheirLastPixel) {
+    constexpr int kWidth = (1 << 29) + 1;
+    constexpr std::int64_t kLast = kWidth - 1;
+    const Pixel grey{128, 128, 128, 128};
+    struct Case {
+        const char* name;
+        int source_bpp, destination_bpp;
+        std::function<VsrStatus(const ImageDescriptor*, const ImageDescriptor*)> call;
+        std::vector<std::uint8_t> last;  // the destination's last pixel
+    };
+    const Pixel over = OverReference(grey, grey), partial = PartialReference(grey, grey, 128);
+    const std::vector<Case> cases = {
+        {"BGRA to 4:2:2", 4, 2, [](auto s, auto d) { return Service().ConvertBgraToYCbCr422(s, d); }, {126, 128}},
+        {"4:2:2 to BGRA", 2, 4, [](auto s, auto d) { return Service().ConvertYCbCr422ToBgra(s, d, 255); },
+         {130, 130, 130, 255}},
+        {"composite at 255", 4, 4, [](auto s, auto d) { return Service().Resize(d, s, 1, 255); },
+         {over.begin(), over.end()}},
+        {"composite at 128", 4, 4, [](auto s, auto d) { return Service().Resize(d, s, 1, 128); },
+         {partial.begin(), partial.end()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RepeatingMemory source(std::uint64_t{kWidth} * c.source_bpp, 128);
+        RepeatingMemory destination(std::uint64_t{kWidth} * c.destination_bpp, 128);
+        if (source.data() == nullptr || destination.data() == nullptr) {
+            GTEST_SKIP() << "this platform cannot lay out a row of 2^29 + 1 pixels";
+        }
+        // One row; a stride of 0 would end the compositing walk before it.
+        const ImageDescriptor s{kWidth, 1, source.data(), 4}, d{kWidth, 1, destination.data(), 4};
+        ASSERT_EQ(c.call(&s, &d), VSR_OK);
+        const std::uint8_t* last = destination.data() + kLast * c.destination_bpp;
+        EXPECT_EQ(std::vector<std::uint8_t>(last, last + c.destination_bpp), c.last);
+        EXPECT_TRUE(std::all_of(destination.slack(), destination.slack() + destination.slack_bytes(),
+                                [](std::uint8_t b) { return b == 128; }));
     }
 }
 

@@ -3,14 +3,11 @@
 #ifndef VASTREL_TESTS_BLEND_REFERENCE_H
 #define VASTREL_TESTS_BLEND_REFERENCE_H
 
-#include <array>
 #include <cstdint>
 
+#include "pixel.h"
+
 namespace vastrel::test {
-
-using Pixel = std::array<std::uint8_t, 4>;  // blue, green, red, alpha
-
-inline Pixel LoadPixel(const std::uint8_t* bytes) { return {bytes[0], bytes[1], bytes[2], bytes[3]}; }
 
 // Overlay q over destination p at full opacity.
 inline Pixel OverReference(const Pixel& q, const Pixel& p) {

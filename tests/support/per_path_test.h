@@ -5,9 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "cpu_path.h"
+
+namespace vastrel {
+
+// Failure messages name the path rather than dumping its bytes.
+inline void PrintTo(CpuPath path, std::ostream* os) { *os << CpuPathName(path); }
+
+}  // namespace vastrel
 
 namespace vastrel::test {
 
@@ -22,11 +30,13 @@ inline std::string PerPathTestName(const ::testing::TestParamInfo<CpuPath>& info
 
 }  // namespace vastrel::test
 
-// Instantiates `suite` (a PerPathTest) for all six paths, named after them.
+// Instantiates `suite` (a PerPathTest) once for each distinct kernel table,
+// named after its path: the SSE path runs the generic kernels and SSE3 runs
+// SSE2's (held by KernelTables.PathsShareTablesAsDocumented), so testing them
+// again would compare a kernel with itself.
 #define VASTREL_INSTANTIATE_PER_PATH(suite)                                                                      \
-    INSTANTIATE_TEST_SUITE_P(AllPaths, suite,                                                                    \
-                             ::testing::Values(::vastrel::CpuPath::kGeneric, ::vastrel::CpuPath::kSse,          \
-                                               ::vastrel::CpuPath::kSse2, ::vastrel::CpuPath::kSse3,            \
+    INSTANTIATE_TEST_SUITE_P(DistinctPaths, suite,                                                               \
+                             ::testing::Values(::vastrel::CpuPath::kGeneric, ::vastrel::CpuPath::kSse2,         \
                                                ::vastrel::CpuPath::kSsse3, ::vastrel::CpuPath::kSse41),         \
                              ::vastrel::test::PerPathTestName)
 
