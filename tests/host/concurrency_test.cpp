@@ -39,9 +39,6 @@ struct Outcome {
     VsrStatus status = 0;
     std::vector<std::uint8_t> pixels;
     bool outside_intact = false;
-    bool operator==(const Outcome& other) const {
-        return status == other.status && pixels == other.pixels && outside_intact == other.outside_intact;
-    }
 };
 
 // One call of the service on a destination of its own, made from a seed so
@@ -145,7 +142,10 @@ TEST(ConcurrentCalls, EveryOperationAtOnceGivesWhatItGivesAlone) {
                     const Outcome alone = RunJob(*service, sources, jobs[j], t, SeedFor(t, round, j));
                     EXPECT_EQ(alone.status, VSR_OK);
                     EXPECT_TRUE(alone.outside_intact);
-                    EXPECT_TRUE(seen[t][i++] == alone);
+                    const Outcome& together = seen[t][i++];
+                    EXPECT_EQ(together.status, alone.status);
+                    EXPECT_EQ(together.pixels, alone.pixels);
+                    EXPECT_EQ(together.outside_intact, alone.outside_intact);
                 }
             }
         }
