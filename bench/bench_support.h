@@ -6,6 +6,7 @@
 #define VASTREL_BENCH_SUPPORT_H
 
 #include <benchmark/benchmark.h>
+#include <libyuv/cpu_id.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -50,6 +51,32 @@ inline void RegisterMemcpy(const std::string& prefix, std::size_t bytes) {
                                      }
                                  })
         ->Unit(benchmark::kMicrosecond);
+}
+
+// Registers "<prefix>/libyuv" (its default, fastest path, AVX2 where the
+// processor has it) and "<prefix>/libyuv_ssse3" (capped at SSSE3, beside our
+// paths, which stop at SSE4.1), each calling `run(state)`. The cap goes
+// through libyuv's own flag mask: some builds ignore its environment
+// variables.
+inline void RegisterLibyuv(const std::string& prefix, const std::function<void(benchmark::State&)>& run) {
+    struct Level {
+        const char* name;
+        int flags;
+    };
+    const Level levels[] = {
+        {"libyuv", -1},
+        {"libyuv_ssse3", libyuv::kCpuInitialized | libyuv::kCpuHasX86 | libyuv::kCpuHasSSE2 | libyuv::kCpuHasSSSE3},
+    };
+    for (const Level& level : levels) {
+        const int flags = level.flags;
+        benchmark::RegisterBenchmark((prefix + "/" + level.name).c_str(),
+                                     [run, flags](benchmark::State& state) {
+                                         libyuv::MaskCpuFlags(flags);
+                                         run(state);
+                                         libyuv::MaskCpuFlags(-1);
+                                     })
+            ->Unit(benchmark::kMicrosecond);
+    }
 }
 
 }  // namespace vastrel::bench

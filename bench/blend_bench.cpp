@@ -108,7 +108,7 @@ void RegisterPixman(const Case& c) {
 // libyuv's blend has no opacity; at 128 it does the same work per pixel. The
 // scaling goes through a bilinear scale into a temporary frame.
 void RegisterLibyuv(const Case& c) {
-    Register(c.name + "/libyuv", [c](benchmark::State& state) {
+    vastrel::bench::RegisterLibyuv(c.name, [c](benchmark::State& state) {
         Frame source(c.source_width, c.source_height, 1), destination(kWidth, kHeight, 2);
         Frame scaled(kWidth, kHeight, 3);
         for (auto _ : state) {

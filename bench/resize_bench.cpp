@@ -66,7 +66,7 @@ void Register(const Shape& s) {
             benchmark::ClobberMemory();
         }
     });
-    benchmark::RegisterBenchmark((prefix + "/libyuv").c_str(), [s](benchmark::State& state) {
+    vastrel::bench::RegisterLibyuv(prefix, [s](benchmark::State& state) {
         Frames f(s);
         for (auto _ : state) {
             libyuv::ARGBScale(f.source.data(), f.source_stride(), s.source_width, s.source_height,
@@ -74,7 +74,7 @@ void Register(const Shape& s) {
                               s.destination_height, libyuv::kFilterBilinear);
             benchmark::ClobberMemory();
         }
-    })->Unit(benchmark::kMicrosecond);
+    });
     benchmark::RegisterBenchmark((prefix + "/opencv").c_str(), [s](benchmark::State& state) {
         cv::setNumThreads(1);
         Frames f(s);

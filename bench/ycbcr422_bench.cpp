@@ -1,5 +1,5 @@
 // BGRA <-> packed YCbCr 4:2:2 at frame and tile sizes: the selected path and
-// every path's kernels, beside libyuv (its YUY2 is the same Y0 U Y1 V order),
+// the primitive on every path, beside libyuv (its YUY2 is the same Y0 U Y1 V order),
 // swscale on one thread, and a memcpy of the BGRA image (the larger side).
 #include <libyuv/convert_argb.h>
 #include <libyuv/convert_from_argb.h>
@@ -13,7 +13,7 @@ extern "C" {
 
 #include "bench_support.h"
 #include "ippi.h"
-#include "ycbcr422_kernels.h"
+#include "path_primitives.h"
 
 namespace {
 
@@ -57,22 +57,17 @@ void RegisterDirection(const Frame& f, const Direction& dir) {
     })->Unit(benchmark::kMicrosecond);
     vastrel::bench::RegisterPerPath(prefix, [f, to_ycbcr](CpuPath path, benchmark::State& state) {
         Images im(f);
-        const auto to_ycbcr_row = vastrel::BgraToYCbCr422KernelsFor(path).convert_row;
-        const auto to_bgra_row = vastrel::YCbCr422ToBgraKernelsFor(path).convert_row;
+        const IppiSize size{f.width, f.height};
         for (auto _ : state) {
-            for (int r = 0; r < f.height; ++r) {
-                std::uint8_t* bgra = &im.bgra[static_cast<std::size_t>(r) * f.width * 4];
-                std::uint8_t* ycbcr = &im.ycbcr[static_cast<std::size_t>(r) * f.width * 2];
-                if (to_ycbcr) {
-                    to_ycbcr_row(bgra, ycbcr, f.width);
-                } else {
-                    to_bgra_row(ycbcr, bgra, f.width, 255);
-                }
-            }
+            const IppStatus status =
+                to_ycbcr ? vastrel::BGRToYCbCr422OnPath(path, im.bgra.data(), f.width * 4, im.ycbcr.data(), f.width * 2, size)
+                         : vastrel::YCbCr422ToBGROnPath(path, im.ycbcr.data(), f.width * 2, im.bgra.data(), f.width * 4,
+                                                        size, 255);
+            if (status != ippStsNoErr) state.SkipWithError("conversion failed");
             benchmark::ClobberMemory();
         }
     });
-    benchmark::RegisterBenchmark((prefix + "/libyuv").c_str(), [w, h, f, to_ycbcr](benchmark::State& state) {
+    vastrel::bench::RegisterLibyuv(prefix, [w, h, f, to_ycbcr](benchmark::State& state) {
         Images im(f);
         for (auto _ : state) {
             if (to_ycbcr) {
@@ -82,7 +77,7 @@ void RegisterDirection(const Frame& f, const Direction& dir) {
             }
             benchmark::ClobberMemory();
         }
-    })->Unit(benchmark::kMicrosecond);
+    });
     benchmark::RegisterBenchmark((prefix + "/swscale").c_str(), [w, h, f, to_ycbcr](benchmark::State& state) {
         Images im(f);
         const AVPixelFormat bgra = AV_PIX_FMT_BGRA, ycbcr = AV_PIX_FMT_YUYV422;
