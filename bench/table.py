@@ -25,7 +25,7 @@ def main(path):
         print(f"\n{case}")
         header = f"  {'implementation':<18}{'median us':>12}"
         for p in peers:
-            header += f"{'x ' + p:>14}"
+            header += f"{'x ' + p:>16}"
         if "memcpy" in impls:
             header += f"{'x memcpy':>11}"
         print(header)
@@ -33,7 +33,7 @@ def main(path):
             line = f"  {impl:<18}{t:>12.1f}"
             if impl.startswith("vastrel"):
                 for p in peers:
-                    line += f"{impls[p] / t:>14.2f}"
+                    line += f"{impls[p] / t:>16.2f}"
                 if "memcpy" in impls:
                     line += f"{t / impls['memcpy']:>11.2f}"
             print(line)
