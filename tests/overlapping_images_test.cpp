@@ -110,7 +110,8 @@ TEST_P(OverlappingImages, ConversionsEqualGenericForEveryOffset) {
 // A resize from a source one pixel high copies pixels by nearest neighbour;
 // with the destination over the source, each copy sees the ones before it.
 TEST_P(OverlappingImages, NearestNeighbourResizeEqualsGenericForEveryOffset) {
-    for (const auto& [source_width, destination_width] : {std::pair{3, 9}, {5, 5}, {9, 4}, {1, 7}}) {
+    for (const auto& widths : {std::pair{3, 9}, {5, 5}, {9, 4}, {1, 7}}) {
+        const int source_width = widths.first, destination_width = widths.second;
         for (int offset = -36; offset <= 36; offset += 2) {
             SCOPED_TRACE(::testing::Message() << source_width << " to " << destination_width << " pixels, destination at "
                                               << offset << " bytes");
