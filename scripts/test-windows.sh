@@ -3,10 +3,11 @@
 # DLL's export table, and runs the suites under Wine once per emulated
 # processor path (ctest, one process per suite and path). Exits non-zero on
 # any failure and prints how long it took.
+#   VASTREL_JOBS   parallel build and test jobs (default: all cores)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-windows"
-jobs=$(nproc 2>/dev/null || echo 2)
+. "$root/scripts/toolchain.sh"
 started=$(date +%s)
 
 "$root/scripts/setup-wine.sh"

@@ -1,8 +1,10 @@
 #!/bin/sh
 # Builds everything with warnings as errors and runs every test suite.
+#   VASTREL_JOBS   parallel build and test jobs (default: all cores)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
+. "$root/scripts/toolchain.sh"
+export VASTREL_JOBS="$jobs"
 "$root/scripts/install-deps.sh" build example bench
 
 echo "== native build and tests"
