@@ -11,6 +11,6 @@ build="$root/build-windows"
 . "$root/scripts/toolchain.sh"
 "$root/scripts/install-deps.sh" windows
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-i686.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DVASTREL_WERROR=ON -DVASTREL_BUILD_EXAMPLES=OFF "$@" >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DVASTREL_WERROR=ON "$@" >/dev/null
 cmake --build "$build" --parallel "$jobs"
 echo "built $build/bin/Vastrel.dll"
