@@ -22,6 +22,16 @@ native_release() {
         ctest --test-dir "$root/build-test" --output-on-failure --parallel "$jobs"
 }
 
+# Without optimisation nothing is inlined, so every inline function that a
+# path folder's objects define shows up in them: the path-symbol check sees
+# there what a Release build hides. Library and check only.
+native_debug_path_symbols() {
+    cmake -S "$root" -B "$root/build-debug" -DCMAKE_BUILD_TYPE=Debug -DVASTREL_WERROR=ON \
+        -DVASTREL_BUILD_EXAMPLES=OFF >/dev/null &&
+        cmake --build "$root/build-debug" --parallel "$jobs" --target vastrel vastrel_path_symbols_fixture &&
+        ctest --test-dir "$root/build-debug" --output-on-failure --tests-regex '^paths\.'
+}
+
 summary=""
 passed=0
 failed=0
@@ -45,6 +55,7 @@ stage() {
 
 stage "packages" install_packages
 stage "native build and tests (Release)" native_release
+stage "path symbols in a Debug build" native_debug_path_symbols
 stage "sanitizers: ASan+UBSan all, TSan host" "$root/scripts/test-sanitizers.sh"
 stage "32-bit Windows build, tests under Wine" "$root/scripts/test-windows.sh"
 stage "fuzzing" "$root/scripts/test-fuzz.sh"
