@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages a job needs, only those missing.
 # Usage: scripts/install-deps.sh GROUP...
-#   (build, example, bench, sanitize, windows, wine)
+#   (build, example, bench, sanitize, emulate, windows, wine)
 set -eu
 # shellcheck source=scripts/toolchain.sh
 . "$(dirname "$0")/toolchain.sh"
@@ -12,6 +12,7 @@ packages_for() {
         example) echo "libstb-dev" ;;
         bench) echo "libbenchmark-dev libyuv-dev libopencv-dev libpixman-1-dev libswscale-dev python3" ;;
         sanitize) echo "$vastrel_clang libclang-rt-$vastrel_clang_version-dev" ;;
+        emulate) echo "qemu-user-static" ;;  # qemu-x86_64-static for the native suites per processor path
         windows) echo "g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest" ;;
         wine) echo "wine wine32:i386 qemu-user-static" ;;  # needs the i386 architecture: scripts/setup-wine.sh
         *) return 1 ;;
@@ -23,7 +24,7 @@ for group in "$@"; do
     # Asked here, outside the loop's word list, so that an unknown group stops
     # the script rather than the subshell.
     if ! packages=$(packages_for "$group"); then
-        echo "install-deps.sh: unknown group '$group' (known: build example bench sanitize windows wine)" >&2
+        echo "install-deps.sh: unknown group '$group' (known: build example bench sanitize emulate windows wine)" >&2
         exit 2
     fi
     for package in $packages; do

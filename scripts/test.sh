@@ -12,14 +12,19 @@ export VASTREL_JOBS="$jobs"
 # Each stage is one command; within a function the steps are chained with &&
 # (set -e does not stop a function that runs as a condition).
 install_packages() {
-    "$root/scripts/install-deps.sh" build example bench
+    "$root/scripts/install-deps.sh" build example bench emulate
 }
 
 native_release() {
     cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Release -DVASTREL_WERROR=ON \
-        -DVASTREL_BUILD_BENCH=ON >/dev/null &&
+        -DVASTREL_BUILD_BENCH=ON -DVASTREL_QEMU_RUNS=ON >/dev/null &&
         cmake --build "$root/build-test" --parallel "$jobs" &&
-        ctest --test-dir "$root/build-test" --output-on-failure --parallel "$jobs"
+        ctest --test-dir "$root/build-test" --output-on-failure --parallel "$jobs" --label-exclude qemu
+}
+
+# The suites of the Release build under qemu-x86_64, once per processor path.
+native_emulated() {
+    ctest --test-dir "$root/build-test" --output-on-failure --parallel "$jobs" --label-regex qemu
 }
 
 # Without optimisation nothing is inlined, so every inline function that a
@@ -55,6 +60,7 @@ stage() {
 
 stage "packages" install_packages
 stage "native build and tests (Release)" native_release
+stage "native suites under qemu, per path" native_emulated
 stage "path symbols in a Debug build" native_debug_path_symbols
 stage "sanitizers: ASan+UBSan all, TSan host" "$root/scripts/test-sanitizers.sh"
 stage "32-bit Windows build, tests under Wine" "$root/scripts/test-windows.sh"
