@@ -3,7 +3,9 @@
 # common: the linker keeps one copy of a symbol that several objects define
 # (an inline function, a template instance), so code compiled for SSE4.1
 # could serve the SSE2 or generic path. Weak and COMDAT definitions count;
-# undefined and local symbols do not.
+# undefined and local symbols do not, nor do typeinfo objects and their names
+# (UBSan's function check emits one per function type), constant data that no
+# instruction-set flag changes.
 # Usage: check_path_symbols.sh NM BUILD_DIR [FOLDER]
 #   Path objects are those under FOLDER/<path>/ (FOLDER defaults to
 #   primitives; path is generic, sse2, ssse3 or sse41), anywhere in BUILD_DIR.
@@ -39,8 +41,8 @@ while read -r object; do
     fi
     path=$(echo "$object" | sed -E "s#.*/$folder/(generic|sse2|ssse3|sse41)/.*#\\1#")
     # POSIX format puts the name first: "name type value [size]".
-    "$nm" -P -g --defined-only "$object" | awk -v path="$path" -v object="$object" '{ print $1, path, object }' \
-        >>"$work/symbols"
+    "$nm" -P -g --defined-only "$object" |
+        awk -v path="$path" -v object="$object" '$1 !~ /^_?_ZT[IS]/ { print $1, path, object }' >>"$work/symbols"
 done <"$work/found"
 sort -o "$work/symbols" "$work/symbols"
 objects=$(awk '{ print $3 }' "$work/symbols" | sort -u | wc -l)

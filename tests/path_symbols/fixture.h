@@ -1,5 +1,7 @@
 // What check_path_symbols.sh must and must not report, built into objects that
 // stand for path folders: paths/sse2/first, paths/sse2/second, paths/sse41/only.
+// sse2/first and sse41/only also emit the same typeinfo object, which is not
+// reported either.
 #ifndef VASTREL_TESTS_PATH_SYMBOLS_FIXTURE_H
 #define VASTREL_TESTS_PATH_SYMBOLS_FIXTURE_H
 
