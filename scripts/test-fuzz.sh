@@ -9,7 +9,7 @@
 #   VASTREL_JOBS          parallel build jobs (default: all cores)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=${VASTREL_JOBS:-$(nproc 2>/dev/null || echo 2)}
+. "$root/scripts/toolchain.sh"
 seconds=${VASTREL_FUZZ_SECONDS:-120}
 targets=${VASTREL_FUZZ_TARGETS:-"resize bgra_to_ycbcr422 ycbcr422_to_bgra status_text"}
 build="$root/build-fuzz"
@@ -17,7 +17,7 @@ build="$root/build-fuzz"
 
 start=$(date +%s)
 echo "== fuzz targets: build"
-CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVASTREL_WERROR=ON \
+CC=$vastrel_clang CXX=$vastrel_clangxx cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVASTREL_WERROR=ON \
     -DVASTREL_BUILD_EXAMPLES=OFF -DVASTREL_BUILD_FUZZ=ON >/dev/null
 names=""
 for target in $targets; do names="$names ${target}_fuzzer"; done

@@ -6,7 +6,7 @@
 #   VASTREL_JOBS   parallel build and test jobs (default: all cores)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=${VASTREL_JOBS:-$(nproc 2>/dev/null || echo 2)}
+. "$root/scripts/toolchain.sh"
 "$root/scripts/install-deps.sh" build example sanitize
 
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
@@ -14,7 +14,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 
 configure() {
-    CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVASTREL_WERROR=ON \
+    CC=$vastrel_clang CXX=$vastrel_clangxx cmake -S "$root" -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVASTREL_WERROR=ON \
         -DVASTREL_BUILD_EXAMPLES=OFF -DVASTREL_SANITIZE="$2" >/dev/null
 }
 
