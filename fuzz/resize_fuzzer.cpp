@@ -76,10 +76,8 @@ IppStatus ReplayOnPath(CpuPath path, const ImageDescriptor& destination, const I
                                destination.pixels, destination.stride, {destination.width, destination.height},
                                ippAlphaOver);
     }
-    // A destination stride of 0 ends the walk before its first row.
-    const int rows = destination.stride == 0 ? 0 : destination.height;
     return AlphaCompAtOpacityOnPath(path, overlay.pixels, overlay.stride, destination.pixels, destination.stride,
-                                    {destination.width, rows}, opacity);
+                                    {destination.width, destination.height}, opacity);
 }
 
 std::int32_t DecodeMode(FuzzedDataProvider& input) {

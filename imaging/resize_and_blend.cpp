@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "compositing_loop.h"
 #include "ippi.h"
 #include "resize_image.h"
 
@@ -41,7 +40,8 @@ IppStatus ResizeAndBlend(const ImageDescriptor* destination, const ImageDescript
         return ippiAlphaComp_8u_AC4R(overlay.pixels, overlay.stride, destination->pixels, destination->stride,
                                      destination->pixels, destination->stride, size, ippAlphaOver);
     }
-    return CompositeAtOpacity(*destination, overlay, opacity);
+    return AlphaCompAtOpacity(overlay.pixels, overlay.stride, destination->pixels, destination->stride,
+                              {destination->width, destination->height}, opacity);
 }
 
 }  // namespace vastrel

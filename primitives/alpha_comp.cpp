@@ -33,8 +33,11 @@ IppStatus AlphaCompAtOpacityOnPath(CpuPath path, const Ipp8u* pSrc, int srcStep,
     const auto vector_row = BlendKernelsFor(path).partial_row;
     const auto serial_row = BlendKernelsFor(CpuPath::kGeneric).partial_row;
     const std::uint64_t row_bytes = RowBytes(roiSize.width, 4);
-    // Rows without pixels change nothing, and there may be two billion of them.
-    const int rows = roiSize.width == 0 ? 0 : roiSize.height;
+    // The walk ends where the destination pointer reaches its top row plus
+    // height strides, fixed before the first row: a stride of 0 walks no
+    // rows. Rows without pixels change nothing, and there may be two billion
+    // of them: they are not walked either.
+    const int rows = srcDstStep == 0 || roiSize.width == 0 ? 0 : roiSize.height;
     for (int r = 0; r < rows; ++r) {
         const Ipp8u* overlay = RowAt(pSrc, r, srcStep);
         Ipp8u* destination = RowAt(pSrcDst, r, srcDstStep);

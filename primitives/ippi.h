@@ -31,7 +31,9 @@ namespace vastrel {
 //   e = q3 * opacity / 255, f = (255 - e) * p3 / 255,
 //   pc = (qc * e + pc * f) / 255 for the colours, p3 = e + f.
 // ippStsNullPtrErr for a null pointer, ippStsSizeErr for a side below 0; a
-// side of 0 composites nothing. Strides of any sign, 0 included.
+// side of 0 composites nothing. The walk visits `height` rows for any
+// non-zero pSrcDst stride (either sign) and none for a stride of 0; pSrc
+// advances by its own stride, which may be anything.
 IppStatus AlphaCompAtOpacity(const Ipp8u* pSrc, int srcStep, Ipp8u* pSrcDst, int srcDstStep, IppiSize roiSize,
                              Ipp8u opacity);
 

@@ -93,7 +93,8 @@ TEST_P(WideRows, OverAtFullOpacity) {
 
 TEST_P(WideRows, OverAtAnOpacity) {
     CheckWideRow(GetParam(), 4, 4, [](CpuPath path, const std::uint8_t* overlay, std::uint8_t* destination, int width) {
-        return AlphaCompAtOpacityOnPath(path, overlay, 0, destination, 0, {width, 1}, 77);
+        // One row; a destination stride of 0 would walk none.
+        return AlphaCompAtOpacityOnPath(path, overlay, 4, destination, 4, {width, 1}, 77);
     });
 }
 
